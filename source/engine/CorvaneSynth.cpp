@@ -1,0 +1,7 @@
+#include "engine/CorvaneSynth.h"
+
+CorvaneSynth::CorvaneSynth()
+{
+    setNoteStealingEnabled (true);
+    setMinimumRenderingSubdivisionSize (32, false);
+}

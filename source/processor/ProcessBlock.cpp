@@ -1,0 +1,112 @@
+#include "processor/ZentrikAudioProcessor.h"
+
+namespace
+{
+constexpr double defaultTempo = 120.0;
+constexpr double minimumTempo = 20.0;
+constexpr double maximumTempo = 400.0;
+constexpr int modWheelController = 1;
+constexpr int maxUnisonVoices = 8;
+
+bool isOn (float value) noexcept { return value > 0.5f; }
+} // namespace
+
+double ZentrikAudioProcessor::sanitiseHostTempo (std::optional<double> hostTempo) noexcept
+{
+    // A tempo that is absent, NaN, infinite, zero or negative means "no tempo": it must never
+    // reach a delay time or a step length.
+    if (! hostTempo.has_value() || ! std::isfinite (*hostTempo) || *hostTempo <= 0.0)
+        return defaultTempo;
+
+    return juce::jlimit (minimumTempo, maximumTempo, *hostTempo);
+}
+
+void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    const int n = buffer.getNumSamples();
+    buffer.clear();
+
+    // An empty block leaves the on-screen keyboard's events queued for the next real block.
+    if (n > 0)
+        keyboardState.processNextMidiBuffer (midi, 0, n, true);
+
+    std::optional<double> hostTempo;
+    std::optional<double> position;
+    bool playing = false;
+
+    if (auto* transport = getPlayHead())
+    {
+        if (const auto info = transport->getPosition())
+        {
+            if (const auto bpm = info->getBpm())
+                hostTempo = *bpm;
+            if (const auto ppq = info->getPpqPosition())
+                if (std::isfinite (*ppq))
+                    position = *ppq;
+            playing = info->getIsPlaying();
+        }
+    }
+
+    const double tempo = sanitiseHostTempo (hostTempo);
+    hostBpm.store (tempo);
+
+    for (const auto metadata : midi)
+    {
+        const auto message = metadata.getMessage();
+        if (message.isController() && message.getControllerNumber() == modWheelController)
+            voiceShared.modWheel.exchange ((float) message.getControllerValue() / 127.0f);
+    }
+
+    const bool seqOn = isOn (load (callbackParams.seqOn));
+    const bool arpOn = isOn (load (callbackParams.arpOn));
+
+    if (seqOn)
+        processSequencer (midi, n, tempo, position, playing);
+    else if (sequencerWasOn)
+        stopSequencer (midi);
+    sequencerWasOn = seqOn;
+
+    if (arpOn && ! seqOn)
+    {
+        runArpeggiator (midi, n, tempo, position, playing);
+        arpWasActive = true;
+    }
+    else if (arpWasActive)
+    {
+        resetArpeggiator (midi);
+        arpWasActive = false;
+    }
+
+    voiceShared.bpm.exchange (tempo);
+
+    synth.unisonOn = isOn (load (callbackParams.unisonOn));
+    synth.unisonVoices = juce::jlimit (1, maxUnisonVoices, (int) load (callbackParams.unisonVoices, 1.0f));
+
+    synth.renderNextBlock (buffer, midi, 0, n);
+
+    float peak = 0.0f;
+    for (int ch = 0; ch < buffer.getNumChannels() && n > 0; ++ch)
+        peak = juce::jmax (peak, buffer.getMagnitude (ch, 0, n));
+
+    bool anyVoiceActive = false;
+    for (int i = 0; i < synth.getNumVoices() && ! anyVoiceActive; ++i)
+    {
+        // getVoice takes the synthesiser's lock only for the fetch.
+        auto* voice = synth.getVoice (i);
+        anyVoiceActive = voice != nullptr && voice->isVoiceActive();
+    }
+    if (! anyVoiceActive)
+    {
+        voiceShared.laneStep[0].exchange (-1);
+        voiceShared.laneStep[1].exchange (-1);
+    }
+
+    processDirt (buffer);
+    processPhaser (buffer, tempo);
+    processChorus (buffer);
+    processDelay (buffer, tempo);
+    processReverb (buffer);
+    processTape (buffer, peak);
+    applyMasterGain (buffer);
+}

@@ -1,0 +1,158 @@
+#include "processor/ZentrikAudioProcessor.h"
+
+#include "engine/SynthSound.h"
+#include "engine/SynthVoice.h"
+#include "processor/ParameterIds.h"
+#include "processor/ParameterLayout.h"
+
+namespace
+{
+constexpr int defaultPatternLength = 16;
+constexpr int defaultPatternNotes[defaultPatternLength] { 40, 52, 47, 52, 55, 52, 50, 47,
+                                                          40, 52, 47, 52, 57, 55, 54, 50 };
+constexpr int accentVelocity = 127;
+constexpr int plainVelocity = 100;
+constexpr int reservedSeqNoteOffs = 256;
+
+constexpr double chorusMaxSeconds = 0.05;
+constexpr double delayMaxSeconds = 4.0;
+constexpr double tapeMaxSeconds = 0.03;
+constexpr int tapeExtraSamples = 8;
+
+const char* const arpParameterIds[ZentrikAudioProcessor::numArpParams] {
+    "ARP_RATE", "ARP_MODE", "ARP_OCT", "ARP_GATE", "ARP_SYNC", "ARP_LATCH", "ARP_SWING", "ARP_VELMODE",
+    "ARP_VEL", "ARP_ACCENT", "ARP_HUM_TIME", "ARP_HUM_VEL", "ARP_PROB", "ARP_STRUM", "ARP_TRANSPOSE",
+    "ARP_LEN", "ARP_SOURCE", "ARP_SCALE", "ARP_CHORD", "ARP_RUN", "ARP_ROOTTOP", "ARP_RESTART", "ARP_PLAY"
+};
+} // namespace
+
+juce::AudioProcessor::BusesProperties ZentrikAudioProcessor::makeBuses()
+{
+    return BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true);
+}
+
+ZentrikAudioProcessor::ZentrikAudioProcessor()
+    : juce::AudioProcessor (makeBuses()),
+      parameters (*this, nullptr, "PARAMS", createParameterLayout()),
+      userPresets (parameters)
+{
+    userPresets.rescan();
+
+    for (auto& note : stepNotes)
+        note.store (0);
+    for (auto& velocity : stepVelocities)
+        velocity.store (0);
+
+    writeDefaultPattern();
+    pendingSeqNoteOffs.ensureStorageAllocated (reservedSeqNoteOffs);
+
+    for (int i = 0; i < numArpParams; ++i)
+        arpParams[(size_t) i] = lookupRawParameter (parameters, arpParameterIds[i]);
+
+    for (int n = 1; n <= 16; ++n)
+    {
+        arpStepParams[(size_t) (n - 1)] = lookupRawParameter (parameters, "ARP_P" + juce::String (n));
+        arpStepParams[(size_t) (16 + n - 1)] = lookupRawParameter (parameters, "ARP_T" + juce::String (n));
+        arpStepParams[(size_t) (32 + n - 1)] = lookupRawParameter (parameters, "ARP_D" + juce::String (n));
+    }
+
+    callbackParams.seqOn = lookupRawParameter (parameters, "SEQ_ON");
+    callbackParams.arpOn = lookupRawParameter (parameters, "ARP_ON");
+    callbackParams.unisonOn = lookupRawParameter (parameters, "UNI_ON");
+    callbackParams.unisonVoices = lookupRawParameter (parameters, "UNI_VOICES");
+    callbackParams.master = lookupRawParameter (parameters, "MASTER");
+
+    synth.addSound (new SynthSound());
+    for (int i = 0; i < numVoices; ++i)
+        synth.addVoice (new SynthVoice (parameters, &voiceShared));
+}
+
+ZentrikAudioProcessor::~ZentrikAudioProcessor() = default;
+
+void ZentrikAudioProcessor::writeDefaultPattern() noexcept
+{
+    for (int i = 0; i < numSteps; ++i)
+    {
+        stepNotes[(size_t) i].store (i < defaultPatternLength ? defaultPatternNotes[i] : -1);
+        stepVelocities[(size_t) i].store (i % 8 == 0 && i < defaultPatternLength ? accentVelocity : plainVelocity);
+    }
+}
+
+void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
+
+    currentSampleRate = sampleRate;
+    arpEngine.setSampleRate (sampleRate);
+
+    // Ends every sounding note at once when the rate changes.
+    synth.setCurrentPlaybackSampleRate (sampleRate);
+
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+    {
+        // getVoice holds the synthesiser's lock for the fetch only.
+        if (auto* synthVoice = dynamic_cast<SynthVoice*> (synth.getVoice (i)))
+            synthVoice->prepare (sampleRate, maxBlock);
+    }
+
+    const juce::dsp::ProcessSpec monoSpec { sampleRate, (juce::uint32) maxBlock, 1 };
+
+    for (auto* line : { &chorus.left, &chorus.right })
+    {
+        line->prepare (monoSpec);
+        line->setMaximumDelayInSamples ((int) (sampleRate * chorusMaxSeconds));
+    }
+    for (auto* line : { &delay.left, &delay.right })
+    {
+        line->prepare (monoSpec);
+        line->setMaximumDelayInSamples ((int) (sampleRate * delayMaxSeconds));
+    }
+    delay.smoothedLeft = delay.smoothedRight = 0.0f;
+
+    for (auto* line : { &tape.left, &tape.right })
+    {
+        line->prepare (monoSpec);
+        line->reset();
+        line->setMaximumDelayInSamples (tapeExtraSamples + (int) (sampleRate * tapeMaxSeconds));
+    }
+
+    tape.prepared = false;
+    phaser.clearChannels();
+    tape.clearNoiseFilters();
+    dirt.clearChannels();
+
+    reverb.setSampleRate (sampleRate);
+    reverb.reset();
+
+    previousMasterGain = masterGainTarget();
+}
+
+bool ZentrikAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+    return output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo();
+}
+
+juce::AudioProcessorEditor* ZentrikAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    if (auto xml = parameters.copyState().createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (auto xml = getXmlFromBinary (data, sizeInBytes))
+        if (xml->hasTagName (parameters.state.getType()))
+            parameters.replaceState (juce::ValueTree::fromXml (*xml));
+}
+
+float ZentrikAudioProcessor::masterGainTarget() const noexcept
+{
+    const auto db = load (callbackParams.master, -3.0f);
+    return db > -100.0f ? std::pow (10.0f, db * 0.05f) : 0.0f;
+}

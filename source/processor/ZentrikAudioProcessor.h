@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/CorvaneSynth.h"
+#include "engine/VoiceSharedState.h"
+#include "processor/ArpEngine.h"
+#include "processor/MasterChainState.h"
+#include "presets/UserPresetStore.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+
+#include <array>
+#include <atomic>
+#include <optional>
+
+// The instrument's audio processor and the owner of every piece of engine state.
+class ZentrikAudioProcessor final : public juce::AudioProcessor
+{
+public:
+    static constexpr int numSteps = 64;
+    static constexpr int numVoices = 16;
+    static constexpr int numArpParams = 23;
+    static constexpr int numArpStepParams = 48;
+
+    ZentrikAudioProcessor();
+    ~ZentrikAudioProcessor() override;
+
+    const juce::String getName() const override { return "Corvane 74"; }
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 3.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return currentProgram; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    // The tempo a host reports, made safe: 120 when absent, not finite or not positive, else
+    // clamped to 20..400 BPM.
+    static double sanitiseHostTempo (std::optional<double> hostTempo) noexcept;
+
+    // ---- sequencer (audio thread) ----
+    void processSequencer (juce::MidiBuffer& midi, int numSamples, double bpm,
+                           std::optional<double> positionQuarterNotes, bool playing);
+    void stopSequencer (juce::MidiBuffer& midi);
+
+    // ---- arpeggiator glue (audio thread) ----
+    void runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
+                         std::optional<double> positionQuarterNotes, bool playing);
+    void resetArpeggiator (juce::MidiBuffer& midi);
+
+    // ---- master chain (audio thread), in chain order ----
+    void processDirt (juce::AudioBuffer<float>& buffer);
+    void processPhaser (juce::AudioBuffer<float>& buffer, double bpm);
+    void processChorus (juce::AudioBuffer<float>& buffer);
+    void processDelay (juce::AudioBuffer<float>& buffer, double bpm);
+    void processReverb (juce::AudioBuffer<float>& buffer);
+    void processTape (juce::AudioBuffer<float>& buffer, float voicePeak);
+    void applyMasterGain (juce::AudioBuffer<float>& buffer);
+
+    struct PendingNoteOff
+    {
+        int note = 0;
+        double samplesUntilOff = 0.0;
+    };
+
+    // Members, in the order they are built (and released in reverse).
+    juce::AudioProcessorValueTreeState parameters;
+    juce::MidiKeyboardState keyboardState;
+    UserPresetStore userPresets;
+    std::atomic<int> gridBase { 36 };
+    std::atomic<int> gridOctaves { 3 };
+    std::array<std::atomic<int>, numSteps> stepNotes;
+    std::array<std::atomic<int>, numSteps> stepVelocities;
+    std::atomic<int> currentStep { -1 };
+    std::atomic<double> hostBpm { 120.0 };
+    juce::Array<PendingNoteOff> pendingSeqNoteOffs;
+    juce::Array<int> heldKeys;
+    bool sequencerWasOn = false;
+    bool sequencerRunning = false;
+    juce::int64 seqStepCounter = 0;
+    double seqSamplesToNextStep = 0.0;
+    CorvaneSynth synth;
+    VoiceSharedState voiceShared;
+    double currentSampleRate = 44100.0;
+    int currentProgram = 0;
+    std::atomic<int> selectedPresetId { 1 };
+    juce::File currentUserPresetFile;
+    ArpEngine arpEngine;
+    bool arpWasActive = false;
+    std::array<std::atomic<float>*, numArpParams> arpParams {};
+    std::array<std::atomic<float>*, numArpStepParams> arpStepParams {};
+    ChorusState chorus;
+    DelayState delay;
+    juce::Reverb reverb;
+    PhaserState phaser;
+    DirtState dirt;
+    TapeState tape;
+    float previousMasterGain = 1.0f;
+
+private:
+    // Live values the callback reads every block, looked up once so the audio thread never
+    // builds an ID string.
+    struct CallbackParameters
+    {
+        std::atomic<float>* seqOn = nullptr;
+        std::atomic<float>* arpOn = nullptr;
+        std::atomic<float>* unisonOn = nullptr;
+        std::atomic<float>* unisonVoices = nullptr;
+        std::atomic<float>* master = nullptr;
+    };
+
+    static float load (const std::atomic<float>* value, float fallback = 0.0f) noexcept
+    {
+        return value != nullptr ? value->load() : fallback;
+    }
+
+    CallbackParameters callbackParams;
+
+    static BusesProperties makeBuses();
+    float masterGainTarget() const noexcept;
+    void writeDefaultPattern() noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZentrikAudioProcessor)
+};
