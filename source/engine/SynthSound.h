@@ -6,6 +6,8 @@
 class SynthSound final : public juce::SynthesiserSound
 {
 public:
+    ~SynthSound() override = default;
+
     bool appliesToNote (int) override { return true; }
     bool appliesToChannel (int) override { return true; }
 };

@@ -21,6 +21,7 @@ void SynthVoice::startNote (int midiNote, float velocity, juce::SynthesiserSound
     releasing = false;
     releaseStep = (float) (1.0 / (0.05 * sr));
     sharedState->lastNote = midiNote;
+    serial = sharedState->nextSerial();
 }
 
 void SynthVoice::stopNote (float, bool allowTailOff)

@@ -21,7 +21,14 @@ public:
     void renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::SynthesiserVoice::renderNextBlock;
 
+    int unisonCount = 1;
+    float unisonPosition = 0.0f;
+    bool unisonCentre = true;
+    int getSerial() const noexcept { return serial; }
+
 private:
+    int serial = 0;
+
     VoiceSharedState* sharedState;
     double phase = 0.0, increment = 0.0;
     float level = 0.0f, gain = 0.0f, releaseStep = 0.0f;
