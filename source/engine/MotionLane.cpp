@@ -79,7 +79,7 @@ int MotionLane::process (int numSamples, double sampleRate, double bpm, MotionLa
     if (params[0] == nullptr)
         return -1;
 
-    const auto dest = toIndex (read (destSetting), 0, numMotionLaneDestinations);
+    const auto dest = toIndex (read (destSetting), 0, numMotionLaneDestinationChoices);
     if (dest == (int) MotionLaneDestination::off)
         return -1;
 

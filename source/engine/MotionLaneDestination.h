@@ -1,6 +1,8 @@
 #pragma once
 
-// The targets behind a motion lane's "DEST" choice, in the order of its labels.
+#include <juce_core/juce_core.h>
+
+// What a motion lane modulates: the value of its "DEST" choice.
 enum class MotionLaneDestination : int
 {
     off = 0,
@@ -17,4 +19,7 @@ enum class MotionLaneDestination : int
     volume
 };
 
-constexpr int numMotionLaneDestinations = 12; // "Off" and the eleven targets
+constexpr int numMotionLaneDestinationChoices = (int) MotionLaneDestination::volume + 1;
+
+// The "DEST" choice labels, indexed by MotionLaneDestination; built once on first use.
+const juce::StringArray& getMotionLaneDestinationNames();

@@ -1,35 +1,247 @@
 #include "engine/SynthVoice.h"
 
-SynthVoice::SynthVoice (juce::AudioProcessorValueTreeState&, VoiceSharedState* shared)
+#include "engine/SynthSound.h"
+#include "engine/UnisonLaw.h"
+#include "engine/Waveforms.h"
+#include "engine/Wavetables.h"
+#include "processor/ParameterIds.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int defaultBlockSize = 512;
+constexpr double defaultSampleRate = 44100.0;
+constexpr double twoPi = juce::MathConstants<double>::twoPi;
+
+constexpr float amountThreshold = 0.0001f;  // sub or noise below this does not use filter 0
+constexpr float timeThreshold = 0.001f;     // glide and LFO delays at or below are off
+constexpr float outputScale = 0.2f;
+constexpr double maxPhaseIncrement = 0.45;
+constexpr float minPulseWidth = 0.05f, maxPulseWidth = 0.95f;
+constexpr double minCutoff = 20.0, maxCutoff = 20000.0, maxCutoffShareOfRate = 0.45;
+constexpr double ribbonSmoothingSeconds = 0.012;
+constexpr double driftSemitones = 0.15;
+constexpr double filterDriftOctaves = 0.1;
+constexpr double filterEnvOctaves = 7.0;
+constexpr double lfo1FilterOctaves = 3.0;
+constexpr float lfoModDepth = 0.45f;        // LFO 2 and layer LFO on pulse width
+constexpr float crossModDepth = 3.0f;
+constexpr float ringGain = 1.5f;
+constexpr double noiseRegisterStepsPerCycle = 8.0;
+constexpr double formantReferenceRate = 44100.0;
+constexpr double resonanceScale = 0.9, resonanceFloor = 0.1;
+
+// Beats of the layer LFO's tempo divisions "4 Bars" ... "1/32".
+constexpr double lfoDivisionBeats[] { 16.0, 8.0, 4.0, 2.0, 1.0, 2.0 / 3.0, 0.5, 1.0 / 3.0, 0.25, 1.0 / 6.0, 0.125 };
+constexpr int numLfoDivisions = (int) (sizeof (lfoDivisionBeats) / sizeof (lfoDivisionBeats[0]));
+
+const char* const globalParamIds[numVoiceGlobalParams] {
+    "PWM", "SYNC", "XMOD", "PENV", "SUB", "NOISE", "NOISE_TYPE", "NOISE_COLOR", "RING", "SS_DETUNE",
+    "SS_MIX", "DRIFT", "VELSENS", "LFO1_SHAPE", "LFO1_RATE", "LFO1_DELAY", "LFO1_PITCH", "LFO1_FILTER",
+    "LFO1_AMP", "LFO2_RATE", "MW_DEPTH", "BEND", "GLIDE", "RIBBON", "RIBBON_RANGE", "UNI_DETUNE",
+    "UNI_SPREAD", "UNI_BLEND", "GLIDE_OSC2", "ENV_SNAP"
+};
+
+// Stands in for the one slot that names no parameter (layer 1's route) and reads as 0.
+std::atomic<float> absentParameter { 0.0f };
+
+float lfoShapeValue (int shape, double phase, float held) noexcept
+{
+    switch (shape)
+    {
+        case 0:  return (float) std::sin (twoPi * phase);
+        case 1:  return (float) (1.0 - 4.0 * std::abs (phase - 0.5));
+        case 2:  return (float) (2.0 * phase - 1.0);
+        case 3:  return phase < 0.5 ? 1.0f : -1.0f;
+        default: return held;
+    }
+}
+
+double noteToIncrement (double pitch, double sampleRate) noexcept
+{
+    const auto inc = 440.0 * std::exp2 ((pitch - 69.0) / 12.0) / sampleRate;
+    return inc > 0.0 ? juce::jmin (inc, maxPhaseIncrement) : 0.0; // NaN lands on 0
+}
+
+// Wraps a phase that may have moved by more than one cycle into [0, 1).
+double wrapped (double phase) noexcept
+{
+    return (phase >= 0.0 && phase < 1.0) ? phase : wrapPhase (phase);
+}
+
+// Runs an envelope for n samples and returns its last level.
+float runEnvelope (AdsrEnvelope& env, int n) noexcept
+{
+    if (env.stage == AdsrEnvelope::idle)
+        return env.level;
+    for (int i = 0; i < n; ++i)
+        env.nextSample();
+    return env.level;
+}
+} // namespace
+
+SynthVoice::SynthVoice (juce::AudioProcessorValueTreeState& parameters, VoiceSharedState* shared)
     : sharedState (shared)
 {
     jassert (sharedState != nullptr);
+
+    const auto bind = [&parameters] (CachedParam& slot, const juce::String& id)
+    {
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters.getParameter (id));
+        jassert (parameter != nullptr); // every ID the voice reads exists in the layout
+        if (parameter == nullptr)
+            return;
+
+        const auto& range = parameter->getNormalisableRange();
+        slot.value = parameters.getRawParameterValue (id);
+        slot.minimum = range.start;
+        slot.maximum = range.end;
+        slot.fallback = range.convertFrom0to1 (parameter->getDefaultValue());
+    };
+
+    for (int p = 0; p < numVoiceGlobalParams; ++p)
+        bind (params[(size_t) p], globalParamIds[p]);
+
+    const auto& baseNames = getLayerBaseNames();
+    for (int l = 0; l < numLayers; ++l)
+        for (int p = 0; p < numLayerParams; ++p)
+            if (! (l == 0 && p == routeParam)) // layer 1 always uses its own filter
+                bind (params[(size_t) (numVoiceGlobalParams + l * numLayerParams + p)], makeLayerParamId (l + 1, baseNames[p]));
+
+    for (auto& slot : params)
+        if (slot.value == nullptr)
+            slot.value = &absentParameter;
+
+    bindMotionLaneParams (laneA, parameters, "MA_");
+    bindMotionLaneParams (laneB, parameters, "MB_");
+
+    prepare (defaultSampleRate, defaultBlockSize);
 }
 
-void SynthVoice::prepare (double sampleRate, int)
+SynthVoice::~SynthVoice() = default;
+
+void SynthVoice::prepare (double sampleRate, int maxBlockSize)
 {
-    setCurrentPlaybackSampleRate (sampleRate);
+    voiceSampleRate = sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : defaultSampleRate;
+
+    for (auto& l : layers)
+    {
+        l.ampEnv.prepare (voiceSampleRate);
+        l.filterEnv.prepare (voiceSampleRate);
+        l.filter.prepare (voiceSampleRate);
+        l.lastFilterMode = 0;
+    }
+
+    const int size = juce::jmax (1, maxBlockSize);
+    if (filterBuffer.getNumChannels() != numLayers || filterBuffer.getNumSamples() != size)
+        filterBuffer.setSize (numLayers, size);
+    filterBuffer.clear();
 }
 
-void SynthVoice::startNote (int midiNote, float velocity, juce::SynthesiserSound*, int)
+bool SynthVoice::canPlaySound (juce::SynthesiserSound* sound)
 {
-    const auto sr = getSampleRate() > 0.0 ? getSampleRate() : 44100.0;
-    increment = juce::MidiMessage::getMidiNoteInHertz (midiNote) / sr;
-    phase = 0.0;
-    gain = 0.25f * velocity;
-    level = 1.0f;
-    releasing = false;
-    releaseStep = (float) (1.0 / (0.05 * sr));
+    return dynamic_cast<SynthSound*> (sound) != nullptr;
+}
+
+void SynthVoice::readParameters() noexcept
+{
+    for (size_t i = 0; i < params.size(); ++i)
+    {
+        const auto& p = params[i];
+        const float v = p.value->load (std::memory_order_relaxed);
+        values[i] = v == v ? juce::jlimit (p.minimum, p.maximum, v) : p.fallback;
+    }
+}
+
+void SynthVoice::startNote (int midiNote, float newVelocity, juce::SynthesiserSound*, int pitchWheelPosition)
+{
+    readParameters();
+
+    targetNote = midiNote;
+    glidedNote = (global (glideParam) > timeThreshold && sharedState->lastNote >= 0.0) ? sharedState->lastNote : targetNote;
     sharedState->lastNote = midiNote;
+
+    velocity = newVelocity == newVelocity ? juce::jlimit (0.0f, 1.0f, newVelocity) : 1.0f;
+    pitchWheelMoved (pitchWheelPosition);
+
+    // The random draws happen in exactly this order.
+    for (int l = 0; l < numLayers; ++l)
+    {
+        auto& osc = layerOsc[l];
+        osc.phase = unisonCount > 1 ? random.nextDouble() : 0.0;
+        for (auto& phase : osc.superPhases)
+            phase = random.nextDouble();
+        osc.lfoPhase = isOn (layer (l, lfoSyncParam)) ? 0.0 : random.nextDouble();
+        osc.lfoHeld = random.nextFloat() * 2.0f - 1.0f;
+        osc.drift = random.nextFloat() * 2.0f - 1.0f;
+    }
+
+    subPhase = 0.0;
+    lfo1Phase = 0.0;
+    samplesSinceNoteOn = 0.0;
+
+    lfo2Phase = random.nextDouble();
+    lfo1Held = random.nextFloat() * 2.0f - 1.0f;
+    filterDrift = random.nextFloat() * 2.0f - 1.0f;
+    const auto seed = (std::uint32_t) random.nextInt();
+    noise.reseed (seed != 0 ? seed : NoiseSource::zeroSeedReplacement);
+
+    laneA.reset();
+    laneB.reset();
+
+    ribbonSemis = (global (ribbonRangeParam) + 1.0) * global (ribbonParam) * 12.0;
+
     serial = sharedState->nextSerial();
+
+    for (auto& l : layers)
+    {
+        l.filter.reset();
+        l.ampEnv.start();
+        l.filterEnv.start();
+        l.filterEnvValue = 0.0f;
+    }
+
+    lastGain = -1.0f;
 }
 
 void SynthVoice::stopNote (float, bool allowTailOff)
 {
-    if (allowTailOff)
-        releasing = true;
-    else
+    for (auto& l : layers)
+    {
+        if (allowTailOff)
+        {
+            l.ampEnv.beginRelease();
+            l.filterEnv.beginRelease();
+        }
+        else
+        {
+            l.ampEnv.reset();
+            l.filterEnv.reset();
+        }
+    }
+
+    if (! allowTailOff)
         clearCurrentNote();
+}
+
+void SynthVoice::pitchWheelMoved (int newValue)
+{
+    pitchWheel = juce::jlimit (-1.0f, 1.0f, (float) (newValue - 8192) / 8192.0f);
+}
+
+float SynthVoice::renderOscillator (int layerIndex, double dt, float pw, float shape, float supersawDetune, float supersawMix) noexcept
+{
+    auto& osc = layerOsc[layerIndex];
+    const int wave = layerBlock[layerIndex].wave;
+
+    if (wave == Waveform::supersaw)
+        return renderSupersaw (osc.superPhases, dt, supersawDetune, supersawMix);
+
+    if (wave == Waveform::voxFormant)
+        dt *= voiceSampleRate / formantReferenceRate;
+
+    return computeWaveSample (wave, osc.phase, dt, pw, shape);
 }
 
 void SynthVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
@@ -37,23 +249,314 @@ void SynthVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSam
     if (! isVoiceActive())
         return;
 
-    for (int i = startSample; i < startSample + numSamples; ++i)
+    // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
+    const int capacity = filterBuffer.getNumSamples();
+    do
     {
-        const auto sample = gain * level * (float) std::sin (juce::MathConstants<double>::twoPi * phase);
-        phase += increment;
-        phase -= std::floor (phase);
+        const int n = juce::jmin (juce::jmax (numSamples, 0), capacity);
+        renderPiece (output, startSample, n);
+        startSample += n;
+        numSamples -= n;
+    }
+    while (numSamples > 0 && isVoiceActive());
+}
 
-        for (int ch = 0; ch < output.getNumChannels(); ++ch)
-            output.addSample (ch, i, sample);
+void SynthVoice::setUpBlock (int numSamples) noexcept
+{
+    readParameters();
 
-        if (releasing)
+    unisonDetune = unison::detuneSemitones (global (uniDetuneParam), unisonPosition);
+    unisonSpread = global (uniSpreadParam) * unisonPosition;
+    unisonGain = unison::gain (unisonCount, unisonCentre, global (uniBlendParam));
+
+    for (auto& used : filterUsed)
+        used = false;
+
+    for (int l = 0; l < numLayers; ++l)
+    {
+        auto& b = layerBlock[l];
+        b.on = isOn (layer (l, onParam));
+        b.wave = (int) layer (l, waveParam);
+        b.filterIndex = (l > 0 && (int) layer (l, routeParam) == 1) ? 0 : l;
+        b.pitchOffset = layer (l, octParam) * 12.0 + (int) layer (l, semiParam) + layer (l, fineParam) / 100.0 + unisonDetune;
+        if (b.on)
+            filterUsed[b.filterIndex] = true;
+    }
+
+    if (global (subParam) > amountThreshold || global (noiseParam) > amountThreshold
+        || ! (filterUsed[0] || filterUsed[1] || filterUsed[2]))
+        filterUsed[0] = true;
+
+    const bool snap = isOn (global (envSnapParam));
+    for (int l = 0; l < numLayers; ++l)
+    {
+        auto& state = layers[l];
+        const auto update = [snap] (AdsrEnvelope& env, float a, float d, float s, float r)
         {
-            level -= releaseStep;
-            if (level <= 0.0f)
+            env.snap = snap;
+            if (! (env.attack == a && env.decay == d && env.sustain == s && env.release == r))
+                env.setParameters (a, d, s, r);
+        };
+        update (state.ampEnv, layer (l, attackParam), layer (l, decayParam), layer (l, sustainParam), layer (l, releaseParam));
+        update (state.filterEnv, layer (l, fAttackParam), layer (l, fDecayParam), layer (l, fSustainParam), layer (l, fReleaseParam));
+
+        if (filterUsed[l])
+        {
+            state.filter.setDrive (layer (l, driveParam));
+            const int mode = (int) layer (l, fltModeParam);
+            if (mode != state.lastFilterMode)
             {
-                clearCurrentNote();
-                return;
+                state.filter.setTapSet (LadderFilter::tapSetForMode (mode));
+                state.lastFilterMode = mode;
             }
         }
     }
+
+    for (int ch = 0; ch < numLayers; ++ch)
+        filterBuffer.clear (ch, 0, numSamples);
+
+    ribbonTarget = (global (ribbonRangeParam) + 1.0) * global (ribbonParam) * 12.0;
+    vibratoDepth = sharedState->modWheel.load (std::memory_order_relaxed) * global (mwDepthParam) + global (lfo1PitchParam);
+    noiseColourCoef = NoiseSource::colourCoefficient (voiceSampleRate);
+}
+
+float SynthVoice::layerLfoValue (int shape, double phase, float held) const noexcept
+{
+    return lfoShapeValue (shape, phase, held);
+}
+
+void SynthVoice::renderControlBlock (int offset, int n) noexcept
+{
+    const double sr = voiceSampleRate;
+    const double bpm = sharedState->bpm.load (std::memory_order_relaxed);
+
+    // 1. Motion lanes; only the newest voice publishes its steps.
+    MotionLaneSums lanes;
+    const bool newest = serial == sharedState->newestSerial;
+    laneA.process (n, sr, bpm, lanes, newest ? &sharedState->laneStep[0] : nullptr);
+    laneB.process (n, sr, bpm, lanes, newest ? &sharedState->laneStep[1] : nullptr);
+
+    // 2. Amounts for this control block.
+    const float ssDetune = juce::jlimit (0.0f, 1.0f, global (ssDetuneParam) + lanes.supersawDetune);
+    const float ring = juce::jlimit (0.0f, 1.0f, global (ringParam) + lanes.ring);
+    const float noiseAmount = juce::jlimit (0.0f, 1.0f, global (noiseParam) + lanes.noise);
+    const float crossMod = juce::jlimit (0.0f, 1.0f, global (xmodParam) + lanes.crossMod);
+    const float ssMix = global (ssMixParam);
+
+    // 3. Glide.
+    const float glide = global (glideParam);
+    glidedNote = glide > timeThreshold ? targetNote + (glidedNote - targetNote) * std::exp (-n / (glide * sr)) : targetNote;
+
+    // 4. LFO 1 (vibrato, filter, amplitude).
+    const float lfo1Value = lfoShapeValue ((int) global (lfo1ShapeParam), lfo1Phase, lfo1Held);
+    lfo1Phase += n * (double) global (lfo1RateParam) / sr;
+    if (lfo1Phase >= 1.0)
+    {
+        lfo1Phase = wrapped (lfo1Phase - 1.0);
+        lfo1Held = random.nextFloat() * 2.0f - 1.0f;
+    }
+    const float lfo1Delay = global (lfo1DelayParam);
+    const float lfo1Fade = lfo1Delay > timeThreshold ? (float) juce::jmin (samplesSinceNoteOn / (lfo1Delay * sr), 1.0) : 1.0f;
+    const float lfo1 = lfo1Value * lfo1Fade;
+
+    // 5. LFO 2 (pulse-width modulation).
+    const float tri2 = (float) (1.0 - 4.0 * std::abs (lfo2Phase - 0.5));
+    lfo2Phase += n * (double) global (lfo2RateParam) / sr;
+    if (lfo2Phase >= 1.0)
+        lfo2Phase = wrapped (lfo2Phase - 1.0);
+
+    // 6. Filter envelopes run at control rate for the modulation they feed.
+    for (auto& l : layers)
+        l.filterEnvValue = runEnvelope (l.filterEnv, n);
+
+    // 7, 8. Ribbon and the pitch modulation shared by all layers.
+    ribbonSemis += (ribbonTarget - ribbonSemis) * (1.0 - std::exp (-n / (ribbonSmoothingSeconds * sr)));
+    const double pitchMod = (double) lfo1 * vibratoDepth + global (bendParam) * pitchWheel + ribbonSemis;
+
+    // 9. Layers.
+    const bool glideOsc2Only = isOn (global (glideOsc2Param));
+    const float drift = global (driftParam);
+    LayerControl control[numLayers];
+    for (int l = 0; l < numLayers; ++l)
+    {
+        auto& osc = layerOsc[l];
+        const auto& b = layerBlock[l];
+
+        float lfo = lfoShapeValue ((int) layer (l, lfoShapeParam), osc.lfoPhase, osc.lfoHeld);
+        const float lfoDelay = layer (l, lfoDelayParam);
+        if (lfoDelay > timeThreshold)
+            lfo *= (float) juce::jmin (samplesSinceNoteOn / (lfoDelay * sr), 1.0);
+
+        double rate = layer (l, lfoRateParam);
+        if (isOn (layer (l, lfoSyncParam)))
+            rate = bpm / 60.0 / lfoDivisionBeats[juce::jlimit (0, numLfoDivisions - 1, (int) layer (l, lfoDivParam))];
+        osc.lfoPhase += n * rate / sr;
+        if (osc.lfoPhase >= 1.0)
+        {
+            osc.lfoPhase -= std::floor (osc.lfoPhase);
+            osc.lfoHeld = random.nextFloat() * 2.0f - 1.0f;
+        }
+
+        const double note = (glideOsc2Only && l != 1) ? targetNote : glidedNote;
+        double pitch = note + pitchMod + lanes.pitchSemitones + b.pitchOffset
+                       + drift * osc.drift * driftSemitones + (double) lfo * layer (l, lfoPitParam);
+        float level = layer (l, levelParam);
+        if (l == 1)
+        {
+            pitch += global (penvParam) * layers[b.filterIndex].filterEnvValue + lanes.osc2PitchSemitones;
+            level += lanes.osc2Level;
+        }
+
+        auto& c = control[l];
+        c.inc = noteToIncrement (pitch, sr);
+        c.pw = juce::jlimit (minPulseWidth, maxPulseWidth,
+                             tri2 * global (pwmParam) * lfoModDepth + layer (l, pwParam) + lanes.pulseWidth + lfo * layer (l, lfoPwParam) * lfoModDepth);
+        c.shape = juce::jlimit (0.0f, 1.0f, layer (l, shapeParam) + lfo * layer (l, lfoShpParam) * 0.5f);
+        c.level = juce::jlimit (0.0f, 1.0f, (1.0f - (lfo * 0.5f + 0.5f) * layer (l, lfoLvlParam)) * level);
+    }
+
+    // 10. Filter targets.
+    for (int f = 0; f < numLayers; ++f)
+    {
+        if (! filterUsed[f])
+            continue;
+
+        const double keyNote = glideOsc2Only ? targetNote : glidedNote;
+        const double octaves = layer (f, keyTrkParam) * (keyNote - 60.0) / 12.0
+                               + layer (f, fenvAmtParam) * layers[f].filterEnvValue * filterEnvOctaves
+                               + (double) lfo1 * global (lfo1FilterParam) * lfo1FilterOctaves
+                               + drift * filterDrift * filterDriftOctaves + lanes.cutoffOctaves;
+        double cutoff = layer (f, cutoffParam) * std::exp2 (octaves);
+        cutoff = cutoff == cutoff ? juce::jlimit (minCutoff, juce::jmin (maxCutoffShareOfRate * sr, maxCutoff), cutoff) : minCutoff;
+
+        auto& filter = layers[f].filter;
+        filter.setCutoffTarget ((float) std::exp (cutoff * (-twoPi / sr)));
+        filter.setResonanceTarget ((float) (juce::jlimit (0.0f, 1.0f, layer (f, resoParam) + lanes.resonance) * resonanceScale + resonanceFloor));
+    }
+
+    // 11, 12. Gain target of this control block.
+    samplesSinceNoteOn += n;
+    const float gain = (1.0f - (1.0f - velocity) * global (velSensParam)) * (1.0f - (lfo1 * 0.5f + 0.5f) * global (lfo1AmpParam))
+                       * lanes.gain * outputScale;
+    if (lastGain < 0.0f)
+        lastGain = gain;
+
+    // 13. Audio.
+    const bool on1 = layerBlock[0].on, on2 = layerBlock[1].on, on3 = layerBlock[2].on;
+    const bool sync = isOn (global (syncParam));
+    const float sub = global (subParam);
+    const int noiseType = (int) global (noiseTypeParam);
+    const float noiseColour = global (noiseColorParam);
+    const double noiseClock = noiseRegisterStepsPerCycle * 440.0 * std::exp2 ((pitchMod + glidedNote - 69.0) / 12.0) / sr;
+    const float ringTermGain = (ring > 0.0f && on1 && on2) ? ring * ringGain : 0.0f;
+    const float direct = 1.0f - ring;
+
+    const double inc1 = control[0].inc, inc2 = control[1].inc, inc3 = control[2].inc;
+    const float level1 = control[0].level, level2 = control[1].level, level3 = control[2].level;
+    float* ch0 = filterBuffer.getWritePointer (0, offset);
+    float* ch2 = filterBuffer.getWritePointer (layerBlock[1].filterIndex, offset);
+    float* ch3 = filterBuffer.getWritePointer (layerBlock[2].filterIndex, offset);
+    auto& phase1 = layerOsc[0].phase;
+    auto& phase2 = layerOsc[1].phase;
+    auto& phase3 = layerOsc[2].phase;
+    const float gainStep = (gain - lastGain) / (float) n;
+
+    for (int k = 0; k < n; ++k)
+    {
+        const float osc2 = on2 ? renderOscillator (1, inc2, control[1].pw, control[1].shape, ssDetune, ssMix) : 0.0f;
+        const double inc1x = (crossMod * crossModDepth * osc2 + 1.0) * inc1;
+        const float osc1 = on1 ? renderOscillator (0, inc1x, control[0].pw, control[0].shape, ssDetune, ssMix) : 0.0f;
+
+        phase1 += inc1x;
+        if (phase1 >= 1.0)
+        {
+            phase1 = wrapped (phase1 - 1.0);
+            if (sync && inc1x > 0.0)
+                phase2 = hardSyncPhase (phase1, inc2, inc1x);
+        }
+        else if (phase1 < 0.0)
+        {
+            phase1 = wrapped (phase1 + 1.0);
+        }
+
+        phase2 += inc2;
+        if (phase2 >= 1.0)
+            phase2 -= 1.0;
+
+        float osc3 = 0.0f;
+        if (on3)
+        {
+            osc3 = renderOscillator (2, inc3, control[2].pw, control[2].shape, ssDetune, ssMix);
+            phase3 += inc3;
+            if (phase3 >= 1.0)
+                phase3 -= 1.0;
+        }
+
+        float subSample = 0.0f;
+        if (sub > 0.0f)
+        {
+            subSample = blepPulse (subPhase, inc1 * 0.5, 0.5);
+            subPhase += inc1 * 0.5;
+            if (subPhase >= 1.0)
+                subPhase -= 1.0;
+        }
+
+        const float noiseSample = noiseAmount > 0.0f ? noise.nextSample (noiseType, noiseColour, noiseColourCoef, noiseClock) : 0.0f;
+        const float g = lastGain + (float) (k + 1) * gainStep;
+
+        ch0[k] += ((subSample * sub + level1 * osc1) * direct + osc1 * osc2 * ringTermGain + noiseSample * noiseAmount) * g;
+        if (on2)
+            ch2[k] += direct * level2 * osc2 * g;
+        if (on3)
+            ch3[k] += direct * level3 * osc3 * g;
+    }
+
+    lastGain = gain;
+
+    // 15. The used filters run over this control block in place.
+    for (int f = 0; f < numLayers; ++f)
+        if (filterUsed[f])
+            layers[f].filter.process (filterBuffer.getWritePointer (f, offset), n);
+}
+
+void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept
+{
+    setUpBlock (numSamples);
+
+    for (int offset = 0; offset < numSamples; offset += controlBlockSize)
+        renderControlBlock (offset, juce::jmin (controlBlockSize, numSamples - offset));
+
+    const int outputChannels = output.getNumChannels();
+    bool anyActive = false;
+
+    for (int f = 0; f < numLayers; ++f)
+    {
+        auto& env = layers[f].ampEnv;
+
+        if (! filterUsed[f])
+        {
+            runEnvelope (env, numSamples);
+            continue;
+        }
+
+        float* samples = filterBuffer.getWritePointer (f);
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] *= env.nextSample();
+
+        anyActive = anyActive || env.stage != AdsrEnvelope::idle;
+
+        if (outputChannels >= 2)
+        {
+            const float pan = juce::jlimit (-1.0f, 1.0f, layer (f, panParam) + unisonSpread);
+            output.addFrom (0, startSample, samples, numSamples, juce::jmin (1.0f - pan, 1.0f) * unisonGain);
+            output.addFrom (1, startSample, samples, numSamples, juce::jmin (1.0f + pan, 1.0f) * unisonGain);
+        }
+        else if (outputChannels == 1)
+        {
+            output.addFrom (0, startSample, samples, numSamples, unisonGain);
+        }
+    }
+
+    if (! anyActive)
+        clearCurrentNote();
 }
