@@ -1,6 +1,6 @@
 // Voice benchmarks: fixed scenarios rendered through the real processor at 48 kHz, block 512.
 // Prints the real-time factor (audio seconds per CPU second) and the worst block as a share of
-// its time budget. Run by hand: bench_VoiceBench [seconds per scenario]
+// its time budget. Run by hand: bench_VoiceBench [seconds per scenario] [scenario letters, e.g. ac]
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <juce_events/juce_events.h>
@@ -188,7 +188,9 @@ int main (int argc, char* argv[])
     };
 
     std::printf ("48 kHz, block %d, %.0f s per scenario after %.0f s warm-up\n", blockSize, seconds, warmUpSeconds);
+    const juce::String only = argc > 2 ? juce::String (argv[2]).toLowerCase() : juce::String ("abc");
     for (const auto& scenario : scenarios)
-        run (scenario, seconds);
+        if (only.containsChar (scenario.name[1]))
+            run (scenario, seconds);
     return 0;
 }

@@ -70,14 +70,38 @@ double wrapped (double phase) noexcept
     return (phase >= 0.0 && phase < 1.0) ? phase : wrapPhase (phase);
 }
 
-// Runs an envelope for n samples and returns its last level.
+// Runs an envelope for n samples and returns its last level. Sustain and idle hold their level,
+// so a run stops stepping as soon as it reaches either.
 float runEnvelope (AdsrEnvelope& env, int n) noexcept
 {
-    if (env.stage == AdsrEnvelope::idle)
-        return env.level;
     for (int i = 0; i < n; ++i)
+    {
+        if (env.stage == AdsrEnvelope::sustainStage)
+        {
+            env.level = env.sustain;
+            break;
+        }
+        if (env.stage == AdsrEnvelope::idle)
+            break;
         env.nextSample();
+    }
     return env.level;
+}
+
+// Multiplies n samples by an envelope's levels; the held stages multiply by a constant.
+void applyEnvelope (AdsrEnvelope& env, float* samples, int n) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        if (env.stage == AdsrEnvelope::sustainStage || env.stage == AdsrEnvelope::idle)
+        {
+            if (env.stage == AdsrEnvelope::sustainStage)
+                env.level = env.sustain;
+            juce::FloatVectorOperations::multiply (samples + i, env.level, n - i);
+            return;
+        }
+        samples[i] *= env.nextSample();
+    }
 }
 } // namespace
 
@@ -540,8 +564,7 @@ void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample,
         }
 
         float* samples = filterBuffer.getWritePointer (f);
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] *= env.nextSample();
+        applyEnvelope (env, samples, numSamples);
 
         anyActive = anyActive || env.stage != AdsrEnvelope::idle;
 
