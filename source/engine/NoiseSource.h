@@ -13,15 +13,19 @@ public:
     static constexpr std::uint32_t initialSeed = 0x12345678u;
     static constexpr std::uint32_t zeroSeedReplacement = 0x9e3779b9u; // xorshift never leaves 0
 
-    // Most shift-register steps in one sample. Far above any pitch the voice plays, low enough
-    // that an absurd clock increment costs no more than a note at the top of the keyboard.
-    static constexpr int maxRegisterStepsPerSample = 64;
+    // Most shift-register steps in one sample: a clock of 16 steps per sample is a note at twice
+    // the sample rate, far above anything audible, and an absurd clock then costs no more than
+    // that.
+    static constexpr int maxRegisterStepsPerSample = 16;
 
     // k of the colour low-pass for a sample rate: 1 - e^(-2 pi 1000 / sample rate).
     static float colourCoefficient (double sampleRate) noexcept;
 
     // New white sequence and a cleared colour filter (note start).
     void reseed (std::uint32_t seed) noexcept;
+
+    // Back to the state of a new source.
+    void reset() noexcept { *this = NoiseSource(); }
 
     // kind: "NOISE_TYPE" (anything outside 1..6 is white); colour -1..1 (darker..brighter);
     // colourCoef from colourCoefficient; registerClock: shift-register steps per sample.

@@ -32,6 +32,12 @@ TEST (NoiseSourceTest, FirstWhiteValuesFromTheStatedSeeds)
             EXPECT_EQ (noise.state, c.states[i]) << i;
         }
     }
+
+    NoiseSource noise;
+    noise.nextSample (NoiseSource::nesDigital, -0.4f, 0.2f, 3.0);
+    noise.reset();
+    EXPECT_EQ (noise.lfsr, 1u);
+    EXPECT_EQ (noise.nextSample (NoiseSource::white, 0.0f, 0.1f, 0.0), cases[0].values[0]);
 }
 
 TEST (NoiseSourceTest, ShiftRegisterHasFullPeriod)
