@@ -39,6 +39,7 @@ void addFloatParameter (ParameterList& list, const juce::String& id, const juce:
 
 namespace
 {
+constexpr int numParameters = 370;
 constexpr int numLayers = 3;
 constexpr int numArpSteps = 16;
 constexpr int numLaneSteps = 64;
@@ -298,7 +299,7 @@ void addMotionLanes (ParameterList& list)
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
     ParameterList list;
-    list.reserve (370);
+    list.reserve (numParameters);
 
     const auto waves = getWaveformNames();
     const auto lfoShapes = makeLfoShapeNames();
@@ -317,5 +318,6 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
     addSequencer (list);
     addMotionLanes (list);
 
+    jassert ((int) list.size() == numParameters);
     return { list.begin(), list.end() };
 }
