@@ -4,6 +4,7 @@
 #include "engine/SynthVoice.h"
 #include "engine/TanhTable.h"
 #include "engine/Wavetables.h"
+#include "processor/ArpTables.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
 
@@ -38,6 +39,8 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
       parameters (*this, nullptr, "PARAMS", createParameterLayout()),
       userPresets (parameters)
 {
+    // The arpeggiator reads these tables on the audio thread; build them here, never there.
+    prepareArpTables();
     // The shared DSP tables are built here, so no voice ever builds one on the audio thread.
     getMorphWavetable();
     getOrganWavetable();
