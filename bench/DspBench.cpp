@@ -9,6 +9,7 @@
 #include "engine/TanhTable.h"
 #include "engine/Waveforms.h"
 #include "engine/Wavetables.h"
+#include "processor/ParameterIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +21,6 @@ constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 constexpr int controlBlock = 32;
 constexpr double noteHz = 220.0;
-
-const char* const waveNames[Waveform::count] {
-    "Saw", "Square", "Supersaw (single)", "Triangle", "Sine", "Shark Tooth", "Juno Saw+Pulse", "CZ Saw",
-    "CZ Square", "CZ Pulse", "CZ Reso Saw", "CZ Reso Tri", "DX Brass", "DX Tine", "PPG Wave", "Organ",
-    "Vox Formant", "NES Triangle"
-};
 
 void reportPerSample (benchmark::State& state)
 {
@@ -62,7 +57,7 @@ void BM_Waveform (benchmark::State& state)
         benchmark::DoNotOptimize (sum);
     }
 
-    state.SetLabel (waveNames[wave]);
+    state.SetLabel (getWaveformNames()[wave].toStdString());
     reportPerSample (state);
 }
 BENCHMARK (BM_Waveform)->DenseRange (0, Waveform::count - 1);

@@ -1,4 +1,5 @@
 #include "engine/Waveforms.h"
+#include "processor/ParameterIds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,17 @@ float statedPeak (int wave)
     }
 }
 } // namespace
+
+TEST (WaveformsTest, IndicesFollowTheWaveformNames)
+{
+    const auto names = getWaveformNames();
+    ASSERT_EQ (names.size(), Waveform::count);
+    EXPECT_EQ (names[Waveform::supersaw], "Supersaw");
+    EXPECT_EQ (names[Waveform::ppgWave], "PPG Wave");
+    EXPECT_EQ (names[Waveform::organ], "Organ");
+    EXPECT_EQ (names[Waveform::voxFormant], "Vox Formant");
+    EXPECT_EQ (names[Waveform::nesTriangle], "NES Triangle");
+}
 
 TEST (WaveformsTest, EdgeCaseValues)
 {
