@@ -42,5 +42,9 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
     addBoolParameter (list, "UNI_ON", "Unison On", false);
     addIntParameter (list, "UNI_VOICES", "Unison Voices", 2, 8, 4);
     addBoolParameter (list, "SEQ_ON", "Sequencer On", false);
+    addChoiceParameter (list, "SEQ_MODE", "Sequencer Mode", { "Key Trigger", "Host Sync" }, 0);
+    addChoiceParameter (list, "SEQ_LEN", "Sequencer Length", { "8", "12", "16", "24", "32", "48", "64" }, 2);
+    addChoiceParameter (list, "SEQ_RATE", "Sequencer Rate", { "1/8", "1/16", "1/32", "1/8 T", "1/16 T", "1/32 T" }, 1);
+    addFloatParameter (list, "SEQ_GATE", "Sequencer Gate", 0.1f, 1.0f, 0.5f, 1.0f);
     return { list.begin(), list.end() };
 }
