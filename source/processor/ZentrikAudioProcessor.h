@@ -62,13 +62,15 @@ public:
     void triggerSequencerStep (juce::MidiBuffer& midi, int step, int samplePosition, double samplesPerStep);
     void rotateSequence (int n);
     void randomiseSequence();
-    void randomiseSequence (juce::Random& random);
+    void randomiseSequence (juce::Random& random); // the same draws from a given generator
     void clearSequence();
     void setSequencerStep (int index, int note, int velocity);
     int getSequencerLength() const noexcept;
     double getSequencerStepBeats() const noexcept;
     static int sequencerLengthForIndex (int index) noexcept;
     static double sequencerStepBeatsForIndex (int index) noexcept;
+    // True only when the whole file was written; otherwise any old file at the target is left as
+    // it was.
     bool exportSequenceToMidiFile (const juce::File& target);
 
     // ---- arpeggiator glue (audio thread) ----
