@@ -2,6 +2,9 @@
 
 #include "engine/SynthSound.h"
 #include "engine/SynthVoice.h"
+#include "engine/TanhTable.h"
+#include "engine/Wavetables.h"
+#include "processor/ArpTables.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
 
@@ -12,7 +15,7 @@ constexpr int defaultPatternNotes[defaultPatternLength] { 40, 52, 47, 52, 55, 52
                                                           40, 52, 47, 52, 57, 55, 54, 50 };
 constexpr int accentVelocity = 127;
 constexpr int plainVelocity = 100;
-constexpr int reservedSeqNoteOffs = 256;
+constexpr int reservedPassThroughBytes = 16384;
 
 constexpr double chorusMaxSeconds = 0.05;
 constexpr double delayMaxSeconds = 4.0;
@@ -36,6 +39,13 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
       parameters (*this, nullptr, "PARAMS", createParameterLayout()),
       userPresets (parameters)
 {
+    // The arpeggiator reads these tables on the audio thread; build them here, never there.
+    prepareArpTables();
+    // The shared DSP tables are built here, so no voice ever builds one on the audio thread.
+    getMorphWavetable();
+    getOrganWavetable();
+    lookupTanh (0.0f);
+
     userPresets.rescan();
 
     for (auto& note : stepNotes)
@@ -44,7 +54,7 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
         velocity.store (0);
 
     writeDefaultPattern();
-    pendingSeqNoteOffs.ensureStorageAllocated (reservedSeqNoteOffs);
+    pendingSeqNoteOffs.reserve ((size_t) maxPendingSeqNoteOffs);
 
     for (int i = 0; i < numArpParams; ++i)
         arpParams[(size_t) i] = lookupRawParameter (parameters, arpParameterIds[i]);
@@ -61,6 +71,13 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     callbackParams.unisonOn = lookupRawParameter (parameters, "UNI_ON");
     callbackParams.unisonVoices = lookupRawParameter (parameters, "UNI_VOICES");
     callbackParams.master = lookupRawParameter (parameters, "MASTER");
+
+    seqParams.mode = lookupRawParameter (parameters, "SEQ_MODE");
+    seqParams.length = lookupRawParameter (parameters, "SEQ_LEN");
+    seqParams.rate = lookupRawParameter (parameters, "SEQ_RATE");
+    seqParams.gate = lookupRawParameter (parameters, "SEQ_GATE");
+    heldKeys.reserve ((size_t) maxHeldKeys);
+    seqPassThrough.ensureSize (reservedPassThroughBytes);
 
     synth.addSound (new SynthSound());
     for (int i = 0; i < numVoices; ++i)
