@@ -70,6 +70,12 @@ double wrapped (double phase) noexcept
     return (phase >= 0.0 && phase < 1.0) ? phase : wrapPhase (phase);
 }
 
+// Attack, decay and release change the level every sample; sustain and idle hold it.
+bool isMoving (const AdsrEnvelope& env) noexcept
+{
+    return env.stage != AdsrEnvelope::sustainStage && env.stage != AdsrEnvelope::idle;
+}
+
 // Runs an envelope for n samples and returns its last level. Sustain and idle hold their level,
 // so a run stops stepping as soon as it reaches either.
 float runEnvelope (AdsrEnvelope& env, int n) noexcept
@@ -88,21 +94,6 @@ float runEnvelope (AdsrEnvelope& env, int n) noexcept
     return env.level;
 }
 
-// Multiplies n samples by an envelope's levels; the held stages multiply by a constant.
-void applyEnvelope (AdsrEnvelope& env, float* samples, int n) noexcept
-{
-    for (int i = 0; i < n; ++i)
-    {
-        if (env.stage == AdsrEnvelope::sustainStage || env.stage == AdsrEnvelope::idle)
-        {
-            if (env.stage == AdsrEnvelope::sustainStage)
-                env.level = env.sustain;
-            juce::FloatVectorOperations::multiply (samples + i, env.level, n - i);
-            return;
-        }
-        samples[i] *= env.nextSample();
-    }
-}
 } // namespace
 
 SynthVoice::SynthVoice (juce::AudioProcessorValueTreeState& parameters, VoiceSharedState* shared)
@@ -285,7 +276,7 @@ void SynthVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSam
     while (numSamples > 0 && isVoiceActive());
 }
 
-void SynthVoice::setUpBlock (int numSamples) noexcept
+void SynthVoice::setUpBlock() noexcept
 {
     readParameters();
 
@@ -335,9 +326,6 @@ void SynthVoice::setUpBlock (int numSamples) noexcept
             }
         }
     }
-
-    for (int ch = 0; ch < numLayers; ++ch)
-        filterBuffer.clear (ch, 0, numSamples);
 
     ribbonTarget = (global (ribbonRangeParam) + 1.0) * global (ribbonParam) * 12.0;
     vibratoDepth = sharedState->modWheel.load (std::memory_order_relaxed) * global (mwDepthParam) + global (lfo1PitchParam);
@@ -389,9 +377,18 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
     if (lfo2Phase >= 1.0)
         lfo2Phase = wrapped (lfo2Phase - 1.0);
 
-    // 6. Filter envelopes run at control rate for the modulation they feed.
+    // 6. Filter envelopes: n samples each, stepped side by side (independent chains overlap),
+    // the last level feeding this control block's modulation.
+    for (int k = 0; k < n; ++k)
+        for (auto& l : layers)
+            if (isMoving (l.filterEnv))
+                l.filterEnv.nextSample();
     for (auto& l : layers)
-        l.filterEnvValue = runEnvelope (l.filterEnv, n);
+    {
+        if (l.filterEnv.stage == AdsrEnvelope::sustainStage)
+            l.filterEnv.level = l.filterEnv.sustain;
+        l.filterEnvValue = l.filterEnv.level;
+    }
 
     // 7, 8. Ribbon and the pitch modulation shared by all layers.
     ribbonSemis += (ribbonTarget - ribbonSemis) * (1.0 - std::exp (-n / (ribbonSmoothingSeconds * sr)));
@@ -477,13 +474,30 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
 
     const double inc1 = control[0].inc, inc2 = control[1].inc, inc3 = control[2].inc;
     const float level1 = control[0].level, level2 = control[1].level, level3 = control[2].level;
-    float* ch0 = filterBuffer.getWritePointer (0, offset);
-    float* ch2 = filterBuffer.getWritePointer (layerBlock[1].filterIndex, offset);
-    float* ch3 = filterBuffer.getWritePointer (layerBlock[2].filterIndex, offset);
+    const int route2 = layerBlock[1].filterIndex, route3 = layerBlock[2].filterIndex;
     auto& phase1 = layerOsc[0].phase;
     auto& phase2 = layerOsc[1].phase;
     auto& phase3 = layerOsc[2].phase;
     const float gainStep = (gain - lastGain) / (float) n;
+
+    // 14, 15 and the amplitude envelopes, fused into the same pass: each filter input is
+    // complete once a sample's layers are summed, and the filters and envelopes are long chains
+    // of dependent steps that the processor can overlap with each other and with the
+    // oscillators when they share a loop. The result is the same as running them one after
+    // the other.
+    int used[numLayers] {};
+    int numUsed = 0;
+    float* filtered[numLayers] {};
+    for (int f = 0; f < numLayers; ++f)
+    {
+        if (! filterUsed[f])
+            continue;
+        used[numUsed++] = f;
+        filtered[f] = filterBuffer.getWritePointer (f, offset);
+        auto& env = layers[f].ampEnv;
+        if (env.stage == AdsrEnvelope::sustainStage)
+            env.level = env.sustain; // held: no step needed below
+    }
 
     for (int k = 0; k < n; ++k)
     {
@@ -528,24 +542,29 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
         const float noiseSample = noiseAmount > 0.0f ? noise.nextSample (noiseType, noiseColour, noiseColourCoef, noiseClock) : 0.0f;
         const float g = lastGain + (float) (k + 1) * gainStep;
 
-        ch0[k] += ((subSample * sub + level1 * osc1) * direct + osc1 * osc2 * ringTermGain + noiseSample * noiseAmount) * g;
+        float input[numLayers] { ((subSample * sub + level1 * osc1) * direct + osc1 * osc2 * ringTermGain + noiseSample * noiseAmount) * g,
+                                 0.0f, 0.0f };
         if (on2)
-            ch2[k] += direct * level2 * osc2 * g;
+            input[route2] += direct * level2 * osc2 * g;
         if (on3)
-            ch3[k] += direct * level3 * osc3 * g;
+            input[route3] += direct * level3 * osc3 * g;
+
+        for (int u = 0; u < numUsed; ++u)
+        {
+            const int f = used[u];
+            auto& state = layers[f];
+            const float y = state.filter.processSample (input[f]);
+            auto& env = state.ampEnv;
+            filtered[f][k] = y * (env.stage == AdsrEnvelope::sustainStage ? env.level : env.nextSample());
+        }
     }
 
     lastGain = gain;
-
-    // 15. The used filters run over this control block in place.
-    for (int f = 0; f < numLayers; ++f)
-        if (filterUsed[f])
-            layers[f].filter.process (filterBuffer.getWritePointer (f, offset), n);
 }
 
 void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept
 {
-    setUpBlock (numSamples);
+    setUpBlock();
 
     for (int offset = 0; offset < numSamples; offset += controlBlockSize)
         renderControlBlock (offset, juce::jmin (controlBlockSize, numSamples - offset));
@@ -563,9 +582,7 @@ void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample,
             continue;
         }
 
-        float* samples = filterBuffer.getWritePointer (f);
-        applyEnvelope (env, samples, numSamples);
-
+        const float* samples = filterBuffer.getReadPointer (f);
         anyActive = anyActive || env.stage != AdsrEnvelope::idle;
 
         if (outputChannels >= 2)

@@ -120,7 +120,7 @@ private:
 
     void readParameters() noexcept;
     void renderPiece (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
-    void setUpBlock (int numSamples) noexcept;
+    void setUpBlock() noexcept;
     void renderControlBlock (int offset, int n) noexcept;
     float layerLfoValue (int shape, double phase, float held) const noexcept;
 
