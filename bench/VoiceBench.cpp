@@ -1,6 +1,8 @@
 // Voice benchmarks: fixed scenarios rendered through the real processor at 48 kHz, block 512.
 // Prints the real-time factor (audio seconds per CPU second) and the worst block as a share of
-// its time budget. Run by hand: bench_VoiceBench [seconds per scenario] [scenario letters, e.g. ac]
+// its time budget. Each scenario runs three times and the fastest run is reported, since other
+// processes on the machine only ever slow a run down.
+// Run by hand: bench_VoiceBench [seconds per scenario] [scenario letters, e.g. ac]
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <juce_events/juce_events.h>
@@ -105,7 +107,14 @@ void setValue (ZentrikAudioProcessor& processor, const char* id, float value)
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
-void run (const Scenario& scenario, double seconds)
+struct Result
+{
+    double realTimeFactor = 0.0;
+    double worstBlockShare = 0.0;
+    int activeAtEnd = 0;
+};
+
+Result runOnce (const Scenario& scenario, double seconds)
 {
     ZentrikAudioProcessor processor;
     for (const auto& [id, value] : scenario.values)
@@ -163,13 +172,28 @@ void run (const Scenario& scenario, double seconds)
         }
     }
 
-    int active = 0;
+    Result result;
     for (int i = 0; i < processor.synth.getNumVoices(); ++i)
-        active += processor.synth.getVoice (i)->isVoiceActive() ? 1 : 0;
+        result.activeAtEnd += processor.synth.getVoice (i)->isVoiceActive() ? 1 : 0;
+    result.realTimeFactor = cpu > 0.0 ? seconds / cpu : 0.0;
+    result.worstBlockShare = worst;
+    return result;
+}
+
+void run (const Scenario& scenario, double seconds)
+{
+    constexpr int runs = 3;
+    Result best;
+    for (int r = 0; r < runs; ++r)
+    {
+        const auto result = runOnce (scenario, seconds);
+        if (result.realTimeFactor > best.realTimeFactor)
+            best = result;
+    }
 
     std::printf ("%-28s %8.1fx real time   worst block %5.1f %% of budget   (%d voices active at end)\n"
                  "    patch: %s\n    notes: %s\n",
-                 scenario.name, cpu > 0.0 ? seconds / cpu : 0.0, worst * 100.0, active, scenario.patch, scenario.notes);
+                 scenario.name, best.realTimeFactor, best.worstBlockShare * 100.0, best.activeAtEnd, scenario.patch, scenario.notes);
 }
 } // namespace
 

@@ -76,24 +76,6 @@ bool isMoving (const AdsrEnvelope& env) noexcept
     return env.stage != AdsrEnvelope::sustainStage && env.stage != AdsrEnvelope::idle;
 }
 
-// Runs an envelope for n samples and returns its last level. Sustain and idle hold their level,
-// so a run stops stepping as soon as it reaches either.
-float runEnvelope (AdsrEnvelope& env, int n) noexcept
-{
-    for (int i = 0; i < n; ++i)
-    {
-        if (env.stage == AdsrEnvelope::sustainStage)
-        {
-            env.level = env.sustain;
-            break;
-        }
-        if (env.stage == AdsrEnvelope::idle)
-            break;
-        env.nextSample();
-    }
-    return env.level;
-}
-
 } // namespace
 
 SynthVoice::SynthVoice (juce::AudioProcessorValueTreeState& parameters, VoiceSharedState* shared)
@@ -139,6 +121,7 @@ SynthVoice::~SynthVoice() = default;
 void SynthVoice::prepare (double sampleRate, int maxBlockSize)
 {
     voiceSampleRate = sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : defaultSampleRate;
+    ribbonStep = 1.0 - std::exp (-controlBlockSize / (ribbonSmoothingSeconds * voiceSampleRate));
 
     for (auto& l : layers)
     {
@@ -379,19 +362,29 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
 
     // 6. Filter envelopes: n samples each, stepped side by side (independent chains overlap),
     // the last level feeding this control block's modulation.
-    for (int k = 0; k < n; ++k)
-        for (auto& l : layers)
-            if (isMoving (l.filterEnv))
-                l.filterEnv.nextSample();
-    for (auto& l : layers)
+    // The amplitude envelopes of unused filters advance here too: they are not heard, but keep
+    // their place in case the layer is switched on during the note.
+    AdsrEnvelope* envelopes[2 * numLayers] {};
+    int numEnvelopes = 0;
+    for (int l = 0; l < numLayers; ++l)
     {
-        if (l.filterEnv.stage == AdsrEnvelope::sustainStage)
-            l.filterEnv.level = l.filterEnv.sustain;
-        l.filterEnvValue = l.filterEnv.level;
+        envelopes[numEnvelopes++] = &layers[l].filterEnv;
+        if (! filterUsed[l])
+            envelopes[numEnvelopes++] = &layers[l].ampEnv;
     }
+    for (int k = 0; k < n; ++k)
+        for (int e = 0; e < numEnvelopes; ++e)
+            if (isMoving (*envelopes[e]))
+                envelopes[e]->nextSample();
+    for (int e = 0; e < numEnvelopes; ++e)
+        if (envelopes[e]->stage == AdsrEnvelope::sustainStage)
+            envelopes[e]->level = envelopes[e]->sustain;
+    for (auto& l : layers)
+        l.filterEnvValue = l.filterEnv.level;
 
     // 7, 8. Ribbon and the pitch modulation shared by all layers.
-    ribbonSemis += (ribbonTarget - ribbonSemis) * (1.0 - std::exp (-n / (ribbonSmoothingSeconds * sr)));
+    if (ribbonSemis != ribbonTarget)
+        ribbonSemis += (ribbonTarget - ribbonSemis) * (n == controlBlockSize ? ribbonStep : 1.0 - std::exp (-n / (ribbonSmoothingSeconds * sr)));
     const double pitchMod = (double) lfo1 * vibratoDepth + global (bendParam) * pitchWheel + ribbonSemis;
 
     // 9. Layers.
@@ -429,7 +422,9 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
         }
 
         auto& c = control[l];
-        c.inc = noteToIncrement (pitch, sr);
+        // A layer that is off is not heard, and nothing reads its increment (layer 1's drives the
+        // sub oscillator and cross-mod, so it is always computed).
+        c.inc = (b.on || l == 0) ? noteToIncrement (pitch, sr) : 0.0;
         c.pw = juce::jlimit (minPulseWidth, maxPulseWidth,
                              tri2 * global (pwmParam) * lfoModDepth + layer (l, pwParam) + lanes.pulseWidth + lfo * layer (l, lfoPwParam) * lfoModDepth);
         c.shape = juce::jlimit (0.0f, 1.0f, layer (l, shapeParam) + lfo * layer (l, lfoShpParam) * 0.5f);
@@ -468,7 +463,9 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
     const float sub = global (subParam);
     const int noiseType = (int) global (noiseTypeParam);
     const float noiseColour = global (noiseColorParam);
-    const double noiseClock = noiseRegisterStepsPerCycle * 440.0 * std::exp2 ((pitchMod + glidedNote - 69.0) / 12.0) / sr;
+    const double noiseClock = noiseAmount > 0.0f && noiseType == NoiseSource::nesDigital
+                                  ? noiseRegisterStepsPerCycle * 440.0 * std::exp2 ((pitchMod + glidedNote - 69.0) / 12.0) / sr
+                                  : 0.0;
     const float ringTermGain = (ring > 0.0f && on1 && on2) ? ring * ringGain : 0.0f;
     const float direct = 1.0f - ring;
 
@@ -577,10 +574,7 @@ void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample,
         auto& env = layers[f].ampEnv;
 
         if (! filterUsed[f])
-        {
-            runEnvelope (env, numSamples);
-            continue;
-        }
+            continue; // its envelope advanced with the control blocks
 
         const float* samples = filterBuffer.getReadPointer (f);
         anyActive = anyActive || env.stage != AdsrEnvelope::idle;

@@ -154,6 +154,7 @@ private:
     float unisonGain = 1.0f, unisonSpread = 0.0f;
     double unisonDetune = 0.0;
     double ribbonTarget = 0.0;
+    double ribbonStep = 0.0; // the ribbon smoother's share for a full control block
     float vibratoDepth = 0.0f;
     float noiseColourCoef = 0.0f;
 
