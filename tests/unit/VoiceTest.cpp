@@ -324,3 +324,92 @@ TEST (VoiceTest, MonoOutputGetsEveryLayerAtTheUnisonGain)
     const auto out = f.render (0.5, { { 0.0, 60, 100 } }, 1);
     EXPECT_GT (out.getMagnitude (0, 0, out.getNumSamples()), 0.01f);
 }
+
+TEST (VoiceTest, RoutingAndMixEdges)
+{
+    // A layer routed to layer 1's filter takes layer 1's pan and envelopes.
+    {
+        VoiceFixture f;
+        f.set ("O1_ON", 0.0f);
+        f.set ("O2_ON", 1.0f);
+        f.set ("O2_ROUTE", 1.0f);
+        f.set ("O1_PAN", -1.0f);
+        f.set ("O2_PAN", 1.0f);
+        f.set ("O2_RELEASE", 5.0f); // its own envelopes do not keep the voice alive
+        const auto out = f.render (1.3, { { 0.0, 60, 100 }, { 0.3, 60, 0 } });
+        EXPECT_GT (out.getMagnitude (0, 0, out.getNumSamples()), 0.01f);
+        EXPECT_EQ (out.getMagnitude (1, 0, out.getNumSamples()), 0.0f);
+        EXPECT_EQ (f.activeVoices(), 0);
+    }
+
+    // Full ring modulation without layer 2 leaves nothing: the direct signals are scaled away and
+    // the ring product needs both layers.
+    {
+        VoiceFixture f;
+        f.set ("RING", 1.0f);
+        f.set ("SUB", 0.8f);
+        const auto out = f.render (0.3, { { 0.0, 60, 100 } });
+        EXPECT_EQ (out.getMagnitude (0, 0, out.getNumSamples()), 0.0f);
+        EXPECT_EQ (f.activeVoices(), 1);
+    }
+
+    // Noise brought in by a lane alone is heard through filter 0 only when that filter is in use.
+    const auto laneNoise = [] (bool layerOneOn, bool laneOn)
+    {
+        VoiceFixture f;
+        f.set ("O1_ON", layerOneOn ? 1.0f : 0.0f);
+        f.set ("O2_ON", 1.0f);
+        f.set ("MA_DEST", laneOn ? 9.0f : 0.0f);
+        f.set ("MA_AMT", 1.0f);
+        f.set ("MA_LEN", 1.0f);
+        f.set ("MA_S1", 1.0f);
+        return f.render (0.3, { { 0.0, 60, 100 } });
+    };
+    const auto difference = [] (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        float most = 0.0f;
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            most = juce::jmax (most, std::abs (a.getSample (0, i) - b.getSample (0, i)));
+        return most;
+    };
+    EXPECT_EQ (difference (laneNoise (false, false), laneNoise (false, true)), 0.0f);
+    EXPECT_GT (difference (laneNoise (true, false), laneNoise (true, true)), 0.01f);
+
+    // Nothing on at all: filter 0 still runs, the voice renders silence until layer 1's
+    // envelope has released.
+    {
+        VoiceFixture f;
+        f.set ("O1_ON", 0.0f);
+        const auto out = f.render (0.5, { { 0.0, 60, 100 } });
+        EXPECT_EQ (out.getMagnitude (0, 0, out.getNumSamples()), 0.0f);
+        EXPECT_EQ (f.activeVoices(), 1);
+        f.processor.synth.noteOff (1, 60, 0.0f, true);
+        juce::AudioBuffer<float> block (2, 48000);
+        juce::MidiBuffer none;
+        f.processor.processBlock (block, none);
+        EXPECT_EQ (f.activeVoices(), 0);
+    }
+}
+
+TEST (VoiceTest, NonFiniteParameterValuesNeverReachTheAudio)
+{
+    VoiceFixture f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    f.set ("O3_ON", 1.0f);
+    f.set ("UNI_ON", 1.0f);
+    f.set ("MA_DEST", 3.0f);
+    f.set ("MB_DEST", 11.0f);
+    for (auto* parameter : f.processor.getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+        const auto id = ranged->getParameterID();
+        if (id.startsWith ("MA_S") || id.startsWith ("MB_S") || id.startsWith ("O") || id.startsWith ("CUT")
+            || id.startsWith ("RESO") || id.startsWith ("LFO") || id == "GLIDE" || id == "PW" || id.startsWith ("SS_"))
+            parameter->setValue (nan);
+    }
+
+    const auto out = f.render (0.5, { { 0.0, 60, 100 }, { 0.0, 64, 1 }, { 0.3, 60, 0 } });
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < out.getNumSamples(); ++i)
+            ASSERT_TRUE (std::isfinite (out.getSample (ch, i))) << i;
+}
