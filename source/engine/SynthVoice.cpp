@@ -482,19 +482,25 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
     // of dependent steps that the processor can overlap with each other and with the
     // oscillators when they share a loop. The result is the same as running them one after
     // the other.
-    int used[numLayers] {};
-    int numUsed = 0;
     float* filtered[numLayers] {};
     for (int f = 0; f < numLayers; ++f)
     {
         if (! filterUsed[f])
             continue;
-        used[numUsed++] = f;
         filtered[f] = filterBuffer.getWritePointer (f, offset);
         auto& env = layers[f].ampEnv;
         if (env.stage == AdsrEnvelope::sustainStage)
             env.level = env.sustain; // held: no step needed below
     }
+
+    // One filter and its amplitude envelope for one sample.
+    const auto filterAndShape = [this] (int f, float in) noexcept
+    {
+        auto& state = layers[f];
+        const float y = state.filter.processSample (in);
+        auto& env = state.ampEnv;
+        return y * (env.stage == AdsrEnvelope::sustainStage ? env.level : env.nextSample());
+    };
 
     for (int k = 0; k < n; ++k)
     {
@@ -539,21 +545,20 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
         const float noiseSample = noiseAmount > 0.0f ? noise.nextSample (noiseType, noiseColour, noiseColourCoef, noiseClock) : 0.0f;
         const float g = lastGain + (float) (k + 1) * gainStep;
 
-        float input[numLayers] { ((subSample * sub + level1 * osc1) * direct + osc1 * osc2 * ringTermGain + noiseSample * noiseAmount) * g,
-                                 0.0f, 0.0f };
+        // Channel f collects what feeds filter f: layer 2 feeds filter 0 or 1, layer 3 filter 0 or 2.
+        float in0 = ((subSample * sub + level1 * osc1) * direct + osc1 * osc2 * ringTermGain + noiseSample * noiseAmount) * g;
+        float in1 = 0.0f, in2 = 0.0f;
         if (on2)
-            input[route2] += direct * level2 * osc2 * g;
+            (route2 == 0 ? in0 : in1) += direct * level2 * osc2 * g;
         if (on3)
-            input[route3] += direct * level3 * osc3 * g;
+            (route3 == 0 ? in0 : in2) += direct * level3 * osc3 * g;
 
-        for (int u = 0; u < numUsed; ++u)
-        {
-            const int f = used[u];
-            auto& state = layers[f];
-            const float y = state.filter.processSample (input[f]);
-            auto& env = state.ampEnv;
-            filtered[f][k] = y * (env.stage == AdsrEnvelope::sustainStage ? env.level : env.nextSample());
-        }
+        if (filtered[0] != nullptr)
+            filtered[0][k] = filterAndShape (0, in0);
+        if (filtered[1] != nullptr)
+            filtered[1][k] = filterAndShape (1, in1);
+        if (filtered[2] != nullptr)
+            filtered[2][k] = filterAndShape (2, in2);
     }
 
     lastGain = gain;
