@@ -315,12 +315,14 @@ void SynthVoice::setUpBlock() noexcept
     noiseColourCoef = NoiseSource::colourCoefficient (voiceSampleRate);
 }
 
-float SynthVoice::layerLfoValue (int shape, double phase, float held) const noexcept
+void SynthVoice::stepControlEnvelopes() noexcept
 {
-    return lfoShapeValue (shape, phase, held);
+    for (int e = 0; e < numControlEnvelopes; ++e)
+        if (isMoving (*controlEnvelopes[e]))
+            controlEnvelopes[e]->nextSample();
 }
 
-void SynthVoice::renderControlBlock (int offset, int n) noexcept
+void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
 {
     const double sr = voiceSampleRate;
     const double bpm = sharedState->bpm.load (std::memory_order_relaxed);
@@ -360,25 +362,11 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
     if (lfo2Phase >= 1.0)
         lfo2Phase = wrapped (lfo2Phase - 1.0);
 
-    // 6. Filter envelopes: n samples each, stepped side by side (independent chains overlap),
-    // the last level feeding this control block's modulation.
-    // The amplitude envelopes of unused filters advance here too: they are not heard, but keep
-    // their place in case the layer is switched on during the note.
-    AdsrEnvelope* envelopes[2 * numLayers] {};
-    int numEnvelopes = 0;
-    for (int l = 0; l < numLayers; ++l)
-    {
-        envelopes[numEnvelopes++] = &layers[l].filterEnv;
-        if (! filterUsed[l])
-            envelopes[numEnvelopes++] = &layers[l].ampEnv;
-    }
-    for (int k = 0; k < n; ++k)
-        for (int e = 0; e < numEnvelopes; ++e)
-            if (isMoving (*envelopes[e]))
-                envelopes[e]->nextSample();
-    for (int e = 0; e < numEnvelopes; ++e)
-        if (envelopes[e]->stage == AdsrEnvelope::sustainStage)
-            envelopes[e]->level = envelopes[e]->sustain;
+    // 6. The filter envelopes have already run this control block's n samples (see
+    // stepControlEnvelopes); their levels feed this control block's modulation.
+    for (int e = 0; e < numControlEnvelopes; ++e)
+        if (controlEnvelopes[e]->stage == AdsrEnvelope::sustainStage)
+            controlEnvelopes[e]->level = controlEnvelopes[e]->sustain;
     for (auto& l : layers)
         l.filterEnvValue = l.filterEnv.level;
 
@@ -553,6 +541,10 @@ void SynthVoice::renderControlBlock (int offset, int n) noexcept
         if (on3)
             (route3 == 0 ? in0 : in2) += direct * level3 * osc3 * g;
 
+        // The next control block's envelope steps, overlapped with this block's audio.
+        if (k < nextN)
+            stepControlEnvelopes();
+
         if (filtered[0] != nullptr)
             filtered[0][k] = filterAndShape (0, in0);
         if (filtered[1] != nullptr)
@@ -568,8 +560,27 @@ void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample,
 {
     setUpBlock();
 
+    // Envelopes that only feed the control rate (the filter envelopes, and the amplitude
+    // envelopes of unused filters, which are not heard but keep their place in case the layer
+    // is switched on during the note) step one control block ahead, inside the previous control
+    // block's sample loop, where they overlap with the audio work. Their settings only change
+    // between pieces, so the levels are the same as stepping them just in time.
+    numControlEnvelopes = 0;
+    for (int l = 0; l < numLayers; ++l)
+    {
+        controlEnvelopes[numControlEnvelopes++] = &layers[l].filterEnv;
+        if (! filterUsed[l])
+            controlEnvelopes[numControlEnvelopes++] = &layers[l].ampEnv;
+    }
+
+    for (int k = 0; k < juce::jmin (controlBlockSize, numSamples); ++k)
+        stepControlEnvelopes();
+
     for (int offset = 0; offset < numSamples; offset += controlBlockSize)
-        renderControlBlock (offset, juce::jmin (controlBlockSize, numSamples - offset));
+    {
+        const int n = juce::jmin (controlBlockSize, numSamples - offset);
+        renderControlBlock (offset, n, juce::jmin (controlBlockSize, numSamples - offset - n));
+    }
 
     const int outputChannels = output.getNumChannels();
     bool anyActive = false;

@@ -121,8 +121,8 @@ private:
     void readParameters() noexcept;
     void renderPiece (juce::AudioBuffer<float>& output, int startSample, int numSamples) noexcept;
     void setUpBlock() noexcept;
-    void renderControlBlock (int offset, int n) noexcept;
-    float layerLfoValue (int shape, double phase, float held) const noexcept;
+    void renderControlBlock (int offset, int n, int nextN) noexcept;
+    void stepControlEnvelopes() noexcept;
 
     VoiceSharedState* sharedState;
     std::array<CachedParam, numParams> params {};
@@ -157,6 +157,8 @@ private:
     double ribbonStep = 0.0; // the ribbon smoother's share for a full control block
     float vibratoDepth = 0.0f;
     float noiseColourCoef = 0.0f;
+    AdsrEnvelope* controlEnvelopes[2 * numLayers] {};
+    int numControlEnvelopes = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthVoice)
 };
