@@ -493,7 +493,8 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
     for (int k = 0; k < n; ++k)
     {
         const float osc2 = on2 ? renderOscillator (1, inc2, control[1].pw, control[1].shape, ssDetune, ssMix) : 0.0f;
-        const double inc1x = (crossMod * crossModDepth * osc2 + 1.0) * inc1;
+        // Without cross-mod layer 1's phase must not wait for layer 2's sample.
+        const double inc1x = crossMod > 0.0f ? (crossMod * crossModDepth * osc2 + 1.0) * inc1 : inc1;
         const float osc1 = on1 ? renderOscillator (0, inc1x, control[0].pw, control[0].shape, ssDetune, ssMix) : 0.0f;
 
         phase1 += inc1x;
