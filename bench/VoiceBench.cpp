@@ -36,6 +36,15 @@ struct Scenario
     std::function<std::vector<NoteEvent> (double seconds)> play; // the notes for a length of audio
 };
 
+// 16 notes struck together and held for the whole run.
+std::vector<NoteEvent> sixteenHeld (double)
+{
+    std::vector<NoteEvent> events;
+    for (int k = 0; k < 16; ++k)
+        events.push_back ({ 0.0, 36 + 3 * k, 70 + (k * 7) % 50 });
+    return events;
+}
+
 // A chord of 16 notes struck every second and released just before the next strike, so that
 // every voice is busy all the time (each strike steals the tails of the last one).
 std::vector<NoteEvent> sixteenVoices (double seconds)
@@ -203,8 +212,10 @@ int main (int argc, char* argv[])
     const double seconds = argc > 1 ? std::max (1.0, std::atof (argv[1])) : 20.0;
 
     const Scenario scenarios[] {
-        { "(a) 16 voices, default", "every parameter at its default", "16-note chords struck every second",
-          {}, sixteenVoices },
+        { "(a) 16 voices, default", "every parameter at its default", "a 16-note chord held",
+          {}, sixteenHeld },
+        { "(d) 16 voices, default, restruck", "every parameter at its default",
+          "16-note chords struck every second, stealing the last chord's tails", {}, sixteenVoices },
         { "(b) 16 voices, heaviest", "3 supersaw layers with own filters, sub, noise, cross-mod, ring, sync, both lanes, unison 4",
           "4 keys x 4 unison voices struck every second", heaviestPatch(), fourUnisonStacks },
         { "(c) mono line with glide", "default with glide 0.15 s", "legato eighth notes at 120 BPM",
@@ -212,7 +223,7 @@ int main (int argc, char* argv[])
     };
 
     std::printf ("48 kHz, block %d, %.0f s per scenario after %.0f s warm-up\n", blockSize, seconds, warmUpSeconds);
-    const juce::String only = argc > 2 ? juce::String (argv[2]).toLowerCase() : juce::String ("abc");
+    const juce::String only = argc > 2 ? juce::String (argv[2]).toLowerCase() : juce::String ("abcd");
     for (const auto& scenario : scenarios)
         if (only.containsChar (scenario.name[1]))
             run (scenario, seconds);

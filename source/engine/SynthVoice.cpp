@@ -481,6 +481,12 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
             env.level = env.sustain; // held: no step needed below
     }
 
+    AdsrEnvelope* moving[2 * numLayers] {};
+    int numMoving = 0;
+    for (int e = 0; e < numControlEnvelopes; ++e)
+        if (isMoving (*controlEnvelopes[e]))
+            moving[numMoving++] = controlEnvelopes[e];
+
     // One filter and its amplitude envelope for one sample.
     const auto filterAndShape = [this] (int f, float in) noexcept
     {
@@ -542,9 +548,11 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         if (on3)
             (route3 == 0 ? in0 : in2) += direct * level3 * osc3 * g;
 
-        // The next control block's envelope steps, overlapped with this block's audio.
+        // The next control block's envelope steps, overlapped with this block's audio. An
+        // envelope that reaches sustain or idle on the way only repeats its level from then on.
         if (k < nextN)
-            stepControlEnvelopes();
+            for (int e = 0; e < numMoving; ++e)
+                moving[e]->nextSample();
 
         if (filtered[0] != nullptr)
             filtered[0][k] = filterAndShape (0, in0);
