@@ -214,12 +214,12 @@ int main (int argc, char* argv[])
     const Scenario scenarios[] {
         { "(a) 16 voices, default", "every parameter at its default", "a 16-note chord held",
           {}, sixteenHeld },
-        { "(d) 16 voices, default, restruck", "every parameter at its default",
-          "16-note chords struck every second, stealing the last chord's tails", {}, sixteenVoices },
         { "(b) 16 voices, heaviest", "3 supersaw layers with own filters, sub, noise, cross-mod, ring, sync, both lanes, unison 4",
           "4 keys x 4 unison voices struck every second", heaviestPatch(), fourUnisonStacks },
         { "(c) mono line with glide", "default with glide 0.15 s", "legato eighth notes at 120 BPM",
           { { "GLIDE", 0.15f } }, gliding },
+        { "(d) 16 voices, default, restruck", "every parameter at its default",
+          "16-note chords struck every second, stealing the last chord's tails", {}, sixteenVoices },
     };
 
     std::printf ("48 kHz, block %d, %.0f s per scenario after %.0f s warm-up\n", blockSize, seconds, warmUpSeconds);

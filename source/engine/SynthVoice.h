@@ -72,6 +72,9 @@ public:
     bool unisonCentre = true;
 
 private:
+    static constexpr float timeThreshold = 0.001f;            // glide and LFO delays at or below are off
+    static constexpr double ribbonSmoothingSeconds = 0.012;
+
     struct LayerOscState
     {
         double phase = 0.0;
