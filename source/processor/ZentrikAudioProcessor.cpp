@@ -84,6 +84,7 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
 
     currentSampleRate = sampleRate;
     arpEngine.setSampleRate (sampleRate);
+    hostMidiStorage.prepare();
 
     // Ends every sounding note at once when the rate changes.
     synth.setCurrentPlaybackSampleRate (sampleRate);

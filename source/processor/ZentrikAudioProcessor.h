@@ -3,6 +3,7 @@
 #include "engine/CorvaneSynth.h"
 #include "engine/VoiceSharedState.h"
 #include "processor/ArpEngine.h"
+#include "processor/ReservedMidiBuffers.h"
 #include "processor/MasterChainState.h"
 #include "presets/UserPresetStore.h"
 
@@ -60,6 +61,12 @@ public:
     void runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
                          std::optional<double> positionQuarterNotes, bool playing);
     void resetArpeggiator (juce::MidiBuffer& midi);
+    ArpSettings readArpSettings() const noexcept;
+
+    // ---- switch-overs between direct play, sequencer and arpeggiator (audio thread) ----
+    void trackPassedThroughNotes (const juce::MidiBuffer& midi) noexcept;
+    void releasePassedThroughNotes (juce::MidiBuffer& out);
+    void putSwitchOffsFirst (juce::MidiBuffer& midi);
 
     // ---- master chain (audio thread), in chain order ----
     void processDirt (juce::AudioBuffer<float>& buffer);
@@ -102,6 +109,12 @@ public:
     bool arpWasActive = false;
     std::array<std::atomic<float>*, numArpParams> arpParams {};
     std::array<std::atomic<float>*, numArpStepParams> arpStepParams {};
+    static constexpr int numMidiChannels = 16;
+    ReservedMidiBuffer switchOffMidi;   // note-offs of whatever stopped taking notes this block
+    ReservedMidiBuffer switchMergeScratch;
+    MidiStorageExchange hostMidiStorage;
+    std::array<std::array<bool, 128>, numMidiChannels> passedThroughNotes {}; // keys sounding directly
+    bool anyNotePassedThrough = false;
     ChorusState chorus;
     DelayState delay;
     juce::Reverb reverb;
