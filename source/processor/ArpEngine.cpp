@@ -9,6 +9,9 @@ namespace
 constexpr int maxPatternLength = ArpSettings::numSteps;
 constexpr int maxMidiValue = 127;
 constexpr double positionTolerance = 1.0e-9;    // beats
+// Times computed from song positions carry rounding errors far below this; a step meant for
+// sample 368 must not come out as 367.9999999 and land a sample early.
+constexpr double sampleTolerance = 1.0e-6;      // samples
 constexpr double maxUsablePosition = 1.0e12;     // beats; beyond this a step index no longer fits
 constexpr double humaniseMaxSeconds = 0.03;
 constexpr double strumMaxSeconds = 0.04;
@@ -465,10 +468,10 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
     stableSortArpEvents();
 
     std::size_t due = 0;
-    for (; due < pendingEvents.size() && pendingEvents[due].time < limit; ++due)
+    for (; due < pendingEvents.size() && pendingEvents[due].time + sampleTolerance < limit; ++due)
     {
         const auto& event = pendingEvents[due];
-        const int sample = (int) juce::jmax (0.0, std::trunc (event.time));
+        const int sample = (int) std::floor (juce::jmax (0.0, event.time + sampleTolerance));
         auto& sounding = soundingSerials[(std::size_t) event.note];
 
         if (event.noteOn)

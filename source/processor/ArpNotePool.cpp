@@ -19,6 +19,14 @@ void pushBounded (std::vector<Entry>& list, const Entry& entry)
         list.push_back (entry);
 }
 
+// The engine's own lists are reserved when it is built; a caller's list gets room here, off the
+// audio thread.
+void reserveForNotes (std::vector<ArpNoteEntry>& list)
+{
+    if (list.capacity() < (std::size_t) arpNumNotes)
+        list.reserve ((std::size_t) arpNumNotes);
+}
+
 int clampedOctaves (const ArpSettings& settings) noexcept
 {
     return juce::jlimit (1, arpMaxOctaves, settings.octaves);
@@ -100,6 +108,7 @@ std::vector<int> buildModeIndexSequence (int mode, int n)
 //==============================================================================
 void ArpEngine::collectSourceNotes (const ArpSettings& settings, std::vector<ArpNoteEntry>& result) const
 {
+    reserveForNotes (result);
     result.clear();
 
     if (settings.source <= 0 || heldNotes.empty())
@@ -238,6 +247,7 @@ void ArpEngine::appendIntervalPairs (int k)
 
 void ArpEngine::buildDegreePool (const ArpSettings& settings, std::vector<ArpNoteEntry>& result, int& rootIndex)
 {
+    reserveForNotes (result);
     result.clear();
     rootIndex = 0;
 
