@@ -2,6 +2,9 @@
 
 #include "engine/SynthSound.h"
 #include "engine/SynthVoice.h"
+#include "engine/TanhTable.h"
+#include "engine/Wavetables.h"
+#include "processor/ArpTables.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
 
@@ -36,6 +39,13 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
       parameters (*this, nullptr, "PARAMS", createParameterLayout()),
       userPresets (parameters)
 {
+    // The arpeggiator reads these tables on the audio thread; build them here, never there.
+    prepareArpTables();
+    // The shared DSP tables are built here, so no voice ever builds one on the audio thread.
+    getMorphWavetable();
+    getOrganWavetable();
+    lookupTanh (0.0f);
+
     userPresets.rescan();
 
     for (auto& note : stepNotes)
