@@ -61,6 +61,7 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     callbackParams.unisonOn = lookupRawParameter (parameters, "UNI_ON");
     callbackParams.unisonVoices = lookupRawParameter (parameters, "UNI_VOICES");
     callbackParams.master = lookupRawParameter (parameters, "MASTER");
+    effectParams.bind (parameters);
 
     synth.addSound (new SynthSound());
     for (int i = 0; i < numVoices; ++i)
@@ -121,8 +122,7 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
     tape.clearNoiseFilters();
     dirt.clearChannels();
 
-    reverb.setSampleRate (sampleRate);
-    reverb.reset();
+    prepareReverb (sampleRate);
 
     previousMasterGain = masterGainTarget();
 }

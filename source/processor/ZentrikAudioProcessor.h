@@ -3,6 +3,7 @@
 #include "engine/CorvaneSynth.h"
 #include "engine/VoiceSharedState.h"
 #include "processor/ArpEngine.h"
+#include "processor/MasterChainParameters.h"
 #include "processor/MasterChainState.h"
 #include "presets/UserPresetStore.h"
 
@@ -67,6 +68,7 @@ public:
     void processChorus (juce::AudioBuffer<float>& buffer);
     void processDelay (juce::AudioBuffer<float>& buffer, double bpm);
     void processReverb (juce::AudioBuffer<float>& buffer);
+    void prepareReverb (double sampleRate);
     void processTape (juce::AudioBuffer<float>& buffer, float voicePeak);
     void applyMasterGain (juce::AudioBuffer<float>& buffer);
 
@@ -128,6 +130,7 @@ private:
     }
 
     CallbackParameters callbackParams;
+    MasterChainParameters effectParams;
 
     static BusesProperties makeBuses();
     float masterGainTarget() const noexcept;
