@@ -2,6 +2,7 @@
 
 #include "engine/SynthSound.h"
 #include "engine/SynthVoice.h"
+#include "processor/ArpTables.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
 
@@ -36,6 +37,9 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
       parameters (*this, nullptr, "PARAMS", createParameterLayout()),
       userPresets (parameters)
 {
+    // The arpeggiator reads these tables on the audio thread; build them here, never there.
+    prepareArpTables();
+
     userPresets.rescan();
 
     for (auto& note : stepNotes)

@@ -107,4 +107,18 @@ TEST (LookupRawParameterTest, KnownAndUnknownIds)
     EXPECT_NE (lookupRawParameter (processor.parameters, "MASTER"), nullptr);
     EXPECT_EQ (lookupRawParameter (processor.parameters, "O1_ROUTE"), nullptr);
     EXPECT_EQ (lookupRawParameter (processor.parameters, "master"), nullptr);
+    EXPECT_NE (lookupRawParameter (processor.parameters, "O2_ROUTE"), nullptr);
+
+    // Every per-layer ID names a parameter; only layer 1 has no routing switch.
+    for (int layer = 1; layer <= 3; ++layer)
+    {
+        for (const auto& base : getLayerBaseNames())
+        {
+            const auto id = makeLayerParamId (layer, base);
+            if (id != "O1_ROUTE")
+            {
+                EXPECT_NE (lookupRawParameter (processor.parameters, id), nullptr) << id;
+            }
+        }
+    }
 }

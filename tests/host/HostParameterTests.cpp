@@ -1,0 +1,169 @@
+// What a host sees of the parameters through the built VST3 bundle: the 370 parameters of the
+// layout come first, in registration order, with their names, step counts, defaults and labels.
+#include "processor/ArpTables.h"
+#include "processor/ParameterLayout.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+const char* const bundlePath = CORVANE_VST3_BUNDLE;
+constexpr int numLayoutParameters = 370;
+
+std::unique_ptr<juce::PluginDescription> findPlugin()
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile (found, bundlePath);
+    if (found.isEmpty())
+        return {};
+    return std::make_unique<juce::PluginDescription> (*found.getFirst());
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate = 44100.0, int blockSize = 512)
+{
+    auto description = findPlugin();
+    if (description == nullptr)
+        return {};
+
+    juce::VST3PluginFormat format;
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (*description, sampleRate, blockSize, error);
+    EXPECT_TRUE (error.isEmpty()) << error;
+    return instance;
+}
+
+// Holds the layout in a parameter tree of its own: the reference the host's list is checked against.
+class LayoutHolder final : public juce::AudioProcessor
+{
+public:
+    LayoutHolder() : tree (*this, nullptr, "PARAMS", createParameterLayout()) {}
+
+    const juce::String getName() const override { return "layout"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+
+    juce::AudioProcessorValueTreeState tree;
+};
+
+class HostParameterTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        plugin = loadPlugin();
+        layout = std::make_unique<LayoutHolder>();
+    }
+
+    static void TearDownTestSuite()
+    {
+        plugin.reset();
+        layout.reset();
+    }
+
+    void SetUp() override { ASSERT_NE (plugin, nullptr) << bundlePath; }
+
+    // The hosted parameter at the registration index of a layout ID.
+    static juce::AudioProcessorParameter& hosted (const juce::String& id)
+    {
+        auto* parameter = layout->tree.getParameter (id);
+        if (parameter == nullptr)
+            throw std::runtime_error (("no parameter " + id).toStdString());
+        return *plugin->getParameters()[parameter->getParameterIndex()];
+    }
+
+    static std::unique_ptr<juce::AudioPluginInstance> plugin;
+    static std::unique_ptr<LayoutHolder> layout;
+};
+
+std::unique_ptr<juce::AudioPluginInstance> HostParameterTest::plugin;
+std::unique_ptr<LayoutHolder> HostParameterTest::layout;
+} // namespace
+
+TEST_F (HostParameterTest, LayoutComesFirstInOrderWithNamesStepsAndDefaults)
+{
+    const auto& expected = layout->getParameters();
+    const auto& seen = plugin->getParameters();
+    ASSERT_EQ (expected.size(), numLayoutParameters);
+    ASSERT_GE (seen.size(), numLayoutParameters) << "the wrapper may only append its own parameters";
+
+    for (int i = 0; i < numLayoutParameters; ++i)
+    {
+        const auto& want = *expected[i];
+        const auto& got = *seen[i];
+        const auto id = dynamic_cast<const juce::RangedAudioParameter&> (want).getParameterID();
+
+        EXPECT_EQ (got.getName (128), want.getName (128)) << i << " " << id;
+        // The framework's VST3 wrapper publishes steps for discrete parameters only; its int
+        // parameter does not call itself discrete, so a host sees it as continuous.
+        const auto hostSteps = want.isDiscrete() ? want.getNumSteps()
+                                                 : juce::AudioProcessor::getDefaultNumParameterSteps();
+        EXPECT_EQ (got.getNumSteps(), hostSteps) << id;
+        EXPECT_EQ (got.isDiscrete(), want.isDiscrete()) << id;
+        EXPECT_TRUE (got.getLabel().isEmpty()) << id;
+        EXPECT_TRUE (got.isAutomatable()) << id;
+        EXPECT_NEAR (got.getDefaultValue(), want.getDefaultValue(), 1.0e-6) << id;
+        EXPECT_NEAR (got.getValue(), want.getDefaultValue(), 1.0e-6) << id << " starts at its default";
+    }
+}
+
+TEST_F (HostParameterTest, HostIndexLandmarks)
+{
+    const struct
+    {
+        int index;
+        const char* name;
+    } rows[] {
+        { 0, "Osc 1 Wave" },       { 46, "Snappy analog envelopes" }, { 55, "Arp mode" },
+        { 111, "Arp Step 10" },    { 127, "Osc 1 On" },               { 169, "Osc 3 On" },
+        { 201, "Osc 3 Amp Release (s)" }, { 230, "Motion A Destination" }, { 369, "Motion B Step 64" },
+    };
+
+    for (const auto& row : rows)
+        EXPECT_EQ (plugin->getParameters()[row.index]->getName (128), juce::String (row.name)) << row.index;
+}
+
+TEST_F (HostParameterTest, ArpeggiatorChoicesReadAsTheTables)
+{
+    const struct
+    {
+        const char* id;
+        const juce::StringArray& labels;
+    } lists[] {
+        { "ARP_MODE", getArpModeNames() },     { "ARP_RATE", getArpRateNames() },
+        { "ARP_SOURCE", getArpSourceNames() }, { "ARP_SCALE", getArpScaleNames() },
+        { "ARP_CHORD", getArpChordNames() },   { "ARP_RUN", getArpFigureNames() },
+        { "ARP_PLAY", getArpPlayNames() },
+    };
+
+    for (const auto& list : lists)
+    {
+        auto& parameter = hosted (list.id);
+        const int count = list.labels.size();
+        ASSERT_EQ (parameter.getNumSteps(), count) << list.id;
+
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ (parameter.getText ((float) i / (float) (count - 1), 128), list.labels[i])
+                << list.id << " " << i;
+    }
+
+    EXPECT_EQ (hosted ("ARP_SCALE").getCurrentValueAsText(), "Minor Pentatonic");
+    EXPECT_EQ (hosted ("ARP_RATE").getCurrentValueAsText(), "1/16");
+}
