@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 // Shared by the master chain tests: parameter settings, the six stages by name and buffer checks.
@@ -14,6 +15,13 @@ struct Setting
     const char* id;
     float value;
 };
+
+inline std::unique_ptr<ZentrikAudioProcessor> makePrepared (double sampleRate = 48000.0, int blockSize = 512)
+{
+    auto processor = std::make_unique<ZentrikAudioProcessor>();
+    processor->prepareToPlay (sampleRate, blockSize);
+    return processor;
+}
 
 // Writes the live value the stages read, exactly (no round trip through the normalised range),
 // so a threshold can be hit to the last bit.
