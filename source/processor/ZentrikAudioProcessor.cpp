@@ -15,7 +15,7 @@ constexpr int defaultPatternNotes[defaultPatternLength] { 40, 52, 47, 52, 55, 52
                                                           40, 52, 47, 52, 57, 55, 54, 50 };
 constexpr int accentVelocity = 127;
 constexpr int plainVelocity = 100;
-constexpr int reservedSeqNoteOffs = 256;
+constexpr int reservedPassThroughBytes = 16384;
 
 constexpr double chorusMaxSeconds = 0.05;
 constexpr double delayMaxSeconds = 4.0;
@@ -54,7 +54,7 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
         velocity.store (0);
 
     writeDefaultPattern();
-    pendingSeqNoteOffs.ensureStorageAllocated (reservedSeqNoteOffs);
+    pendingSeqNoteOffs.reserve ((size_t) maxPendingSeqNoteOffs);
 
     for (int i = 0; i < numArpParams; ++i)
         arpParams[(size_t) i] = lookupRawParameter (parameters, arpParameterIds[i]);
@@ -71,6 +71,14 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     callbackParams.unisonOn = lookupRawParameter (parameters, "UNI_ON");
     callbackParams.unisonVoices = lookupRawParameter (parameters, "UNI_VOICES");
     callbackParams.master = lookupRawParameter (parameters, "MASTER");
+    effectParams.bind (parameters);
+
+    seqParams.mode = lookupRawParameter (parameters, "SEQ_MODE");
+    seqParams.length = lookupRawParameter (parameters, "SEQ_LEN");
+    seqParams.rate = lookupRawParameter (parameters, "SEQ_RATE");
+    seqParams.gate = lookupRawParameter (parameters, "SEQ_GATE");
+    heldKeys.reserve ((size_t) maxHeldKeys);
+    seqPassThrough.ensureSize (reservedPassThroughBytes);
 
     synth.addSound (new SynthSound());
     for (int i = 0; i < numVoices; ++i)
@@ -132,8 +140,7 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
     tape.clearNoiseFilters();
     dirt.clearChannels();
 
-    reverb.setSampleRate (sampleRate);
-    reverb.reset();
+    prepareReverb (sampleRate);
 
     previousMasterGain = masterGainTarget();
 }

@@ -3,8 +3,9 @@
 #include "engine/CorvaneSynth.h"
 #include "engine/VoiceSharedState.h"
 #include "processor/ArpEngine.h"
-#include "processor/ReservedMidiBuffers.h"
+#include "processor/MasterChainParameters.h"
 #include "processor/MasterChainState.h"
+#include "processor/ReservedMidiBuffers.h"
 #include "presets/UserPresetStore.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 // The instrument's audio processor and the owner of every piece of engine state.
 class ZentrikAudioProcessor final : public juce::AudioProcessor
@@ -22,6 +24,8 @@ public:
     static constexpr int numVoices = 16;
     static constexpr int numArpParams = 23;
     static constexpr int numArpStepParams = 48;
+    static constexpr int maxPendingSeqNoteOffs = 256;
+    static constexpr int maxHeldKeys = 128; // every MIDI note once
 
     ZentrikAudioProcessor();
     ~ZentrikAudioProcessor() override;
@@ -52,10 +56,24 @@ public:
     // clamped to 20..400 BPM.
     static double sanitiseHostTempo (std::optional<double> hostTempo) noexcept;
 
-    // ---- sequencer (audio thread) ----
+    // ---- step sequencer: the block step runs on the audio thread, the pattern tools and the
+    // export on the message thread ----
     void processSequencer (juce::MidiBuffer& midi, int numSamples, double bpm,
                            std::optional<double> positionQuarterNotes, bool playing);
     void stopSequencer (juce::MidiBuffer& midi);
+    void triggerSequencerStep (juce::MidiBuffer& midi, int step, int samplePosition, double samplesPerStep);
+    void rotateSequence (int n);
+    void randomiseSequence();
+    void randomiseSequence (juce::Random& random); // the same draws from a given generator
+    void clearSequence();
+    void setSequencerStep (int index, int note, int velocity);
+    int getSequencerLength() const noexcept;
+    double getSequencerStepBeats() const noexcept;
+    static int sequencerLengthForIndex (int index) noexcept;
+    static double sequencerStepBeatsForIndex (int index) noexcept;
+    // True only when the whole file was written; otherwise any old file at the target is left as
+    // it was.
+    bool exportSequenceToMidiFile (const juce::File& target);
 
     // ---- arpeggiator glue (audio thread) ----
     void runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
@@ -74,6 +92,7 @@ public:
     void processChorus (juce::AudioBuffer<float>& buffer);
     void processDelay (juce::AudioBuffer<float>& buffer, double bpm);
     void processReverb (juce::AudioBuffer<float>& buffer);
+    void prepareReverb (double sampleRate);
     void processTape (juce::AudioBuffer<float>& buffer, float voicePeak);
     void applyMasterGain (juce::AudioBuffer<float>& buffer);
 
@@ -93,8 +112,10 @@ public:
     std::array<std::atomic<int>, numSteps> stepVelocities;
     std::atomic<int> currentStep { -1 };
     std::atomic<double> hostBpm { 120.0 };
-    juce::Array<PendingNoteOff> pendingSeqNoteOffs;
-    juce::Array<int> heldKeys;
+    // std::vector, not juce::Array: juce::Array gives memory back when entries are removed, which
+    // on the audio thread would mean freeing and allocating again. Both keep their reserved room.
+    std::vector<PendingNoteOff> pendingSeqNoteOffs;
+    std::vector<int> heldKeys;
     bool sequencerWasOn = false;
     bool sequencerRunning = false;
     juce::int64 seqStepCounter = 0;
@@ -141,6 +162,27 @@ private:
     }
 
     CallbackParameters callbackParams;
+    MasterChainParameters effectParams;
+
+    // The sequencer's settings, looked up once like the callback's.
+    struct SequencerParameters
+    {
+        std::atomic<float>* mode = nullptr;
+        std::atomic<float>* length = nullptr;
+        std::atomic<float>* rate = nullptr;
+        std::atomic<float>* gate = nullptr;
+    };
+
+    SequencerParameters seqParams;
+    // Room for the events the sequencer lets through, so taking the notes out never allocates.
+    juce::MidiBuffer seqPassThrough;
+
+    float sequencerGate() const noexcept;
+    bool takeIncomingNotes (juce::MidiBuffer& midi);
+    void haltSequencer (juce::MidiBuffer& midi);
+    void flushSequencerNoteOffs (juce::MidiBuffer& midi);
+    void releasePendingNoteOff (juce::MidiBuffer& midi, int index, int latestSample);
+    void writeDuePendingNoteOffs (juce::MidiBuffer& midi, int numSamples);
 
     static BusesProperties makeBuses();
     float masterGainTarget() const noexcept;
