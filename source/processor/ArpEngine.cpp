@@ -51,6 +51,12 @@ bool isNoteOff (const juce::uint8* data, int numBytes) noexcept
     return numBytes >= 3 && ((data[0] & 0xf0) == 0x80 || ((data[0] & 0xf0) == 0x90 && data[2] == 0));
 }
 
+// "All Notes Off" and "All Sound Off": a panic, or a host stopping its transport.
+bool isPanic (const juce::uint8* data, int numBytes) noexcept
+{
+    return numBytes >= 3 && (data[0] & 0xf0) == 0xb0 && (data[1] == 123 || data[1] == 120);
+}
+
 void addNoteMessage (juce::MidiBuffer& midi, bool noteOn, int note, int velocity, int samplePosition)
 {
     const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | (ArpEngine::outputChannel - 1)),
@@ -227,6 +233,14 @@ void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& sett
         }
         else
         {
+            // A panic also lets go of the keys (a latched chord too), so the arpeggio stops with
+            // the voices rather than starting them again at the next step.
+            if (isPanic (data, numBytes))
+            {
+                pressedKeys.clear();
+                heldNotes.clear();
+                playOrder.clear();
+            }
             remainingEvents.addEvent (data, numBytes, metadata.samplePosition);
         }
     }

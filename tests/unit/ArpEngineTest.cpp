@@ -429,6 +429,32 @@ TEST_F (ArpEngineTest, OtherEventsPassAndNotesOfEveryChannelAreTaken)
     EXPECT_EQ (engine.heldNotes.size(), 2);
 }
 
+TEST_F (ArpEngineTest, AllNotesOffLetsGoOfTheKeys)
+{
+    settings.latch = true;
+    run (512, keys ({ 60, 64 }));
+    runFor (2 * step);
+    ASSERT_FALSE (engine.heldNotes.empty());
+
+    juce::MidiBuffer panic;
+    panic.addEvent (juce::MidiMessage::allNotesOff (4), 20);
+    engine.process (panic, 512, tempo, {}, false, settings);
+    log.add (panic, elapsed);
+    elapsed += 512;
+
+    int passed = 0;
+    for (const auto metadata : panic)
+        passed += metadata.getMessage().isAllNotesOff() ? 1 : 0;
+    EXPECT_EQ (passed, 1); // it still reaches the synthesiser
+
+    const auto onsBefore = log.ons().size();
+    runFor (4 * step);
+
+    EXPECT_TRUE (engine.heldNotes.empty());
+    EXPECT_EQ (log.ons().size(), onsBefore);
+    EXPECT_TRUE (log.balance().open.empty());
+}
+
 TEST_F (ArpEngineTest, ResetEndsSoundingNotesAndClearsThePattern)
 {
     settings.mode = arpModeChord;

@@ -208,6 +208,23 @@ TEST_F (ArpProcessorTest, ArpResetComesBeforeTheSequencersFirstNotes)
     }
 }
 
+// Fault: when the arpeggiator took over from the sequencer, the sequencer's stop note-offs went
+// into the arpeggiator's input, which took them as key releases: the sequencer's voices hung.
+TEST_F (ArpProcessorTest, SequencerStopReachesTheSynthWhenTheArpTakesOver)
+{
+    set ("SEQ_ON", 1.0f);
+    render (key (60, true)); // Key Trigger: the pattern starts on the key
+    ASSERT_GT (voicesKeyDown(), 0);
+
+    set ("SEQ_ON", 0.0f);
+    set ("ARP_ON", 1.0f);
+    render();
+
+    EXPECT_EQ (voicesKeyDown(), 0);
+    EXPECT_TRUE (processor.arpEngine.heldNotes.empty());
+    EXPECT_TRUE (log.balance().open.empty());
+}
+
 TEST_F (ArpProcessorTest, SwitchingTheArpOffEndsItsNotes)
 {
     set ("ARP_ON", 1.0f);
