@@ -127,10 +127,12 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     // While the transport runs on without a jump, steps continue from the last one played: a step
     // the host's rounding put just before this block's start still plays (at sample 0), and none
     // plays twice. After a jump (or the first block) the song position alone decides.
-    const bool continuous = hostStepKnown && std::abs (position - hostNextPosition) < 0.5 * beatsPerStep;
+    // A new rate is a new step grid, whose step numbers do not continue the old ones.
+    const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep
+                            && std::abs (position - hostNextPosition) < 0.5 * beatsPerStep;
 
-    // At most one step per sample plus the one before the block: a hard stop whatever the numbers.
-    const std::int64_t maxIterations = (std::int64_t) numSamples + 3;
+    // At most one step per sample plus those around the block's ends: a hard stop whatever the numbers.
+    const std::int64_t maxIterations = (std::int64_t) numSamples + 4;
     std::int64_t k = (std::int64_t) std::floor (position / beatsPerStep) - 1;
 
     for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
@@ -151,6 +153,7 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     lastHostStep = k - 1;
     hostStepKnown = true;
     hostNextPosition = blockEnd;
+    hostBeatsPerStep = beatsPerStep;
     freeClockRunning = false;
 }
 

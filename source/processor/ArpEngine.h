@@ -152,6 +152,7 @@ public:
     bool hostStepKnown = false;
     std::int64_t lastHostStep = 0;
     double hostNextPosition = 0.0;
+    double hostBeatsPerStep = 0.0;
 
     // Scratch lists of the pool operations, reserved once.
     std::vector<ArpNoteEntry> sourceNotes;

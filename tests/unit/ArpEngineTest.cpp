@@ -176,6 +176,21 @@ TEST_F (ArpEngineTest, HostClockWithSwingAndOddBlockSizes)
     EXPECT_EQ (log.onSamples(), (std::vector<std::int64_t> { 0, step + 3000, 2 * step, 3 * step + 3000 }));
 }
 
+TEST_F (ArpEngineTest, HostClockFollowsARateChange)
+{
+    settings.sync = 1;
+    runHostFor (2 * step, 0.0, 512, keys ({ 60 })); // 1/16: steps at 0 and 6000
+
+    settings.rate = 0; // 1/4 from here: the next quarter note is at 24000
+    runHostFor (2 * samplesPerBeat - 2 * step, 2 * step * beatsPerSample);
+
+    settings.rate = 3; // 1/32: every 3000 samples
+    runHostFor (step, 2.0);
+
+    EXPECT_EQ (log.onSamples(), (std::vector<std::int64_t> { 0, step, samplesPerBeat, 2 * samplesPerBeat,
+                                                              2 * samplesPerBeat + 3000 }));
+}
+
 TEST_F (ArpEngineTest, StoppedTransportHandsOverToTheFreeClock)
 {
     settings.sync = 1;
