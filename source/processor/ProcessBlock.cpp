@@ -51,11 +51,12 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     const double tempo = sanitiseHostTempo (hostTempo);
     hostBpm.store (tempo);
 
+    // Read the raw bytes: building a MidiMessage would copy (and allocate for) long SysEx.
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
-        if (message.isController() && message.getControllerNumber() == modWheelController)
-            voiceShared.modWheel.exchange ((float) message.getControllerValue() / 127.0f);
+        const auto* bytes = metadata.data;
+        if (metadata.numBytes >= 3 && (bytes[0] & 0xf0) == 0xb0 && bytes[1] == modWheelController)
+            voiceShared.modWheel.exchange ((float) bytes[2] / 127.0f);
     }
 
     const bool seqOn = isOn (load (callbackParams.seqOn));
