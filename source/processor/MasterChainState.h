@@ -9,6 +9,30 @@
 using LinearDelayLine = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
 using LagrangeDelayLine = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
 
+namespace MasterChainDefaults
+{
+// Until prepareToPlay runs, the lines hold one channel at this rate, so a host that processes
+// before preparing gets a short but valid line rather than an unallocated one.
+constexpr double sampleRate = 44100.0;
+constexpr juce::uint32 blockSize = 512;
+} // namespace MasterChainDefaults
+
+template <typename Line>
+void prepareLineForDefaultRate (Line& line)
+{
+    line.prepare ({ MasterChainDefaults::sampleRate, MasterChainDefaults::blockSize, 1 });
+}
+
+// Advances an LFO phase kept in 0..1.
+inline void advancePhase (double& phase, double increment) noexcept
+{
+    phase += increment;
+    if (phase >= 1.0)
+        phase -= 1.0;
+    if (phase >= 1.0 || phase < 0.0) // only after a huge or negative increment
+        phase -= std::floor (phase);
+}
+
 struct DirtState
 {
     float held[2] {};
@@ -45,12 +69,16 @@ struct ChorusState
 {
     LinearDelayLine left { 4096 }, right { 4096 };
     double lfoPhase = 0.0;
+
+    ChorusState() { prepareLineForDefaultRate (left); prepareLineForDefaultRate (right); }
 };
 
 struct DelayState
 {
     LinearDelayLine left { 4096 }, right { 4096 };
     float smoothedLeft = 0.0f, smoothedRight = 0.0f;
+
+    DelayState() { prepareLineForDefaultRate (left); prepareLineForDefaultRate (right); }
 };
 
 struct TapeState
@@ -62,6 +90,8 @@ struct TapeState
     float hissLowPass[2] {}, hissBand[2] {}, crackleImpulse[2] {}, crackleLowPass[2] {};
     float activity = 0.0f;
     juce::Random random; // seeded from the system when constructed
+
+    TapeState() { prepareLineForDefaultRate (left); prepareLineForDefaultRate (right); }
 
     void clearNoiseFilters() noexcept
     {

@@ -51,32 +51,48 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     const double tempo = sanitiseHostTempo (hostTempo);
     hostBpm.store (tempo);
 
+    // Read the raw bytes: building a MidiMessage would copy (and allocate for) long SysEx.
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
-        if (message.isController() && message.getControllerNumber() == modWheelController)
-            voiceShared.modWheel.exchange ((float) message.getControllerValue() / 127.0f);
+        const auto* bytes = metadata.data;
+        if (metadata.numBytes >= 3 && (bytes[0] & 0xf0) == 0xb0 && bytes[1] == modWheelController)
+            voiceShared.modWheel.exchange ((float) bytes[2] / 127.0f);
     }
 
     const bool seqOn = isOn (load (callbackParams.seqOn));
     const bool arpOn = isOn (load (callbackParams.arpOn));
 
+    // Whatever stops taking notes writes its note-offs into switchOffMidi, which reaches the
+    // synthesiser ahead of the block's events: the sequencer's stop never feeds the arpeggiator's
+    // input, and an arpeggiator reset never cuts the sequencer's first note. Voices that keys had
+    // started directly are released as soon as their note-offs would be taken away.
+    const bool arpRuns = arpOn && ! seqOn;
+    if (seqOn || arpRuns || sequencerWasOn || arpWasActive)
+        hostMidiStorage.makeRoomy (midi);
+
+    if (! seqOn && sequencerWasOn)
+        stopSequencer (switchOffMidi);
+    if (! arpRuns && arpWasActive)
+    {
+        resetArpeggiator (switchOffMidi);
+        arpWasActive = false;
+    }
+    if (seqOn || arpRuns)
+        releasePassedThroughNotes (switchOffMidi);
+
     if (seqOn)
         processSequencer (midi, n, tempo, position, playing);
-    else if (sequencerWasOn)
-        stopSequencer (midi);
     sequencerWasOn = seqOn;
 
-    if (arpOn && ! seqOn)
+    if (arpRuns)
     {
         runArpeggiator (midi, n, tempo, position, playing);
         arpWasActive = true;
     }
-    else if (arpWasActive)
-    {
-        resetArpeggiator (midi);
-        arpWasActive = false;
-    }
+
+    putSwitchOffsFirst (midi);
+    if (! seqOn && ! arpRuns)
+        trackPassedThroughNotes (midi);
 
     voiceShared.bpm.exchange (tempo);
 

@@ -71,6 +71,7 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     callbackParams.unisonOn = lookupRawParameter (parameters, "UNI_ON");
     callbackParams.unisonVoices = lookupRawParameter (parameters, "UNI_VOICES");
     callbackParams.master = lookupRawParameter (parameters, "MASTER");
+    effectParams.bind (parameters);
 
     seqParams.mode = lookupRawParameter (parameters, "SEQ_MODE");
     seqParams.length = lookupRawParameter (parameters, "SEQ_LEN");
@@ -101,6 +102,7 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
 
     currentSampleRate = sampleRate;
     arpEngine.setSampleRate (sampleRate);
+    hostMidiStorage.prepare();
 
     // Ends every sounding note at once when the rate changes.
     synth.setCurrentPlaybackSampleRate (sampleRate);
@@ -138,8 +140,7 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
     tape.clearNoiseFilters();
     dirt.clearChannels();
 
-    reverb.setSampleRate (sampleRate);
-    reverb.reset();
+    prepareReverb (sampleRate);
 
     previousMasterGain = masterGainTarget();
 }

@@ -3,7 +3,9 @@
 #include "engine/CorvaneSynth.h"
 #include "engine/VoiceSharedState.h"
 #include "processor/ArpEngine.h"
+#include "processor/MasterChainParameters.h"
 #include "processor/MasterChainState.h"
+#include "processor/ReservedMidiBuffers.h"
 #include "presets/UserPresetStore.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -77,6 +79,12 @@ public:
     void runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
                          std::optional<double> positionQuarterNotes, bool playing);
     void resetArpeggiator (juce::MidiBuffer& midi);
+    ArpSettings readArpSettings() const noexcept;
+
+    // ---- switch-overs between direct play, sequencer and arpeggiator (audio thread) ----
+    void trackPassedThroughNotes (const juce::MidiBuffer& midi) noexcept;
+    void releasePassedThroughNotes (juce::MidiBuffer& out);
+    void putSwitchOffsFirst (juce::MidiBuffer& midi);
 
     // ---- master chain (audio thread), in chain order ----
     void processDirt (juce::AudioBuffer<float>& buffer);
@@ -84,6 +92,7 @@ public:
     void processChorus (juce::AudioBuffer<float>& buffer);
     void processDelay (juce::AudioBuffer<float>& buffer, double bpm);
     void processReverb (juce::AudioBuffer<float>& buffer);
+    void prepareReverb (double sampleRate);
     void processTape (juce::AudioBuffer<float>& buffer, float voicePeak);
     void applyMasterGain (juce::AudioBuffer<float>& buffer);
 
@@ -121,6 +130,12 @@ public:
     bool arpWasActive = false;
     std::array<std::atomic<float>*, numArpParams> arpParams {};
     std::array<std::atomic<float>*, numArpStepParams> arpStepParams {};
+    static constexpr int numMidiChannels = 16;
+    ReservedMidiBuffer switchOffMidi;   // note-offs of whatever stopped taking notes this block
+    ReservedMidiBuffer switchMergeScratch;
+    MidiStorageExchange hostMidiStorage;
+    std::array<std::array<bool, 128>, numMidiChannels> passedThroughNotes {}; // keys sounding directly
+    bool anyNotePassedThrough = false;
     ChorusState chorus;
     DelayState delay;
     juce::Reverb reverb;
@@ -147,6 +162,7 @@ private:
     }
 
     CallbackParameters callbackParams;
+    MasterChainParameters effectParams;
 
     // The sequencer's settings, looked up once like the callback's.
     struct SequencerParameters

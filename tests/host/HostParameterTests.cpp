@@ -3,6 +3,8 @@
 #include "processor/ArpTables.h"
 #include "processor/ParameterLayout.h"
 
+#include "host/PluginLoader.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -11,31 +13,11 @@
 
 namespace
 {
-const char* const bundlePath = CORVANE_VST3_BUNDLE;
+using hosttest::bundlePath;
+using hosttest::findPlugin;
+using hosttest::loadPlugin;
 constexpr int numLayoutParameters = 370;
 
-std::unique_ptr<juce::PluginDescription> findPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundlePath);
-    if (found.isEmpty())
-        return {};
-    return std::make_unique<juce::PluginDescription> (*found.getFirst());
-}
-
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate = 44100.0, int blockSize = 512)
-{
-    auto description = findPlugin();
-    if (description == nullptr)
-        return {};
-
-    juce::VST3PluginFormat format;
-    juce::String error;
-    auto instance = format.createInstanceFromDescription (*description, sampleRate, blockSize, error);
-    EXPECT_TRUE (error.isEmpty()) << error;
-    return instance;
-}
 
 // Holds the layout in a parameter tree of its own: the reference the host's list is checked against.
 class LayoutHolder final : public juce::AudioProcessor

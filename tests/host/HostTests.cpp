@@ -1,5 +1,7 @@
 // Loads the built VST3 bundle through the framework's own VST3 hosting and drives it the way a
 // host does: scan, instantiate, query buses, activate, and render blocks with MIDI.
+#include "host/PluginLoader.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -8,30 +10,9 @@
 
 namespace
 {
-const char* const bundlePath = CORVANE_VST3_BUNDLE;
-
-std::unique_ptr<juce::PluginDescription> findPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundlePath);
-    if (found.isEmpty())
-        return {};
-    return std::make_unique<juce::PluginDescription> (*found.getFirst());
-}
-
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate = 44100.0, int blockSize = 512)
-{
-    auto description = findPlugin();
-    if (description == nullptr)
-        return {};
-
-    juce::VST3PluginFormat format;
-    juce::String error;
-    auto instance = format.createInstanceFromDescription (*description, sampleRate, blockSize, error);
-    EXPECT_TRUE (error.isEmpty()) << error;
-    return instance;
-}
+using hosttest::bundlePath;
+using hosttest::findPlugin;
+using hosttest::loadPlugin;
 
 bool allFinite (const juce::AudioBuffer<float>& buffer)
 {

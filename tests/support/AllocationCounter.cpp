@@ -18,12 +18,60 @@ std::size_t AllocationCounter::count() const noexcept { return allocations.load(
 
 namespace
 {
-void* countedAllocate (std::size_t size)
+void countOne() noexcept
 {
     if (AllocationCounter::counting.load (std::memory_order_relaxed))
         AllocationCounter::allocations.fetch_add (1, std::memory_order_relaxed);
+}
+} // namespace
 
-    if (void* p = std::malloc (size == 0 ? 1 : size))
+// The framework's containers (juce::Array, juce::MidiBuffer, juce::HeapBlock) allocate with malloc
+// and realloc rather than operator new, so those are counted too. Sanitizer builds bring their own
+// allocator and keep only the operator new count.
+#if defined(__GLIBC__) && ! defined(__SANITIZE_ADDRESS__) && ! defined(__SANITIZE_THREAD__)
+extern "C"
+{
+void* __libc_malloc (std::size_t);
+void* __libc_calloc (std::size_t, std::size_t);
+void* __libc_realloc (void*, std::size_t);
+
+void* malloc (std::size_t size)
+{
+    countOne();
+    return __libc_malloc (size);
+}
+
+void* calloc (std::size_t count, std::size_t size)
+{
+    countOne();
+    return __libc_calloc (count, size);
+}
+
+void* realloc (void* pointer, std::size_t size)
+{
+    countOne();
+    return __libc_realloc (pointer, size);
+}
+}
+
+namespace
+{
+void* rawAllocate (std::size_t size) { return __libc_malloc (size); }
+} // namespace
+#else
+namespace
+{
+void* rawAllocate (std::size_t size) { return std::malloc (size); }
+} // namespace
+#endif
+
+namespace
+{
+void* countedAllocate (std::size_t size)
+{
+    countOne();
+
+    if (void* p = rawAllocate (size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <cstddef>
+
+// Room for several thousand short events: a block of the densest arpeggio or switch-over.
+constexpr std::size_t reservedMidiBytes = 65536;
+
+// A MIDI buffer whose storage is reserved when it is constructed (on the message thread), so that
+// filling it on the audio thread does not allocate.
+class ReservedMidiBuffer final : public juce::MidiBuffer
+{
+public:
+    explicit ReservedMidiBuffer (std::size_t bytes = reservedMidiBytes) { ensureSize (bytes); }
+};
+
+// Copies every event, also those at negative positions (MidiBuffer::addEvents skips them).
+inline void appendMidiEvents (juce::MidiBuffer& destination, const juce::MidiBuffer& source)
+{
+    for (const auto metadata : source)
+        destination.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+}
+
+// The host's MIDI buffer may be too small for what the arpeggiator or the sequencer write into it.
+// Rather than letting it grow on the audio thread, a reserved member buffer is swapped in once; the
+// host keeps reusing its buffer object, so from then on it holds our storage and never grows.
+class MidiStorageExchange
+{
+public:
+    MidiStorageExchange() { spare.ensureSize (reservedMidiBytes); }
+
+    // Message thread (preparation): makes the spare large again after it was handed over.
+    void prepare()
+    {
+        spare.ensureSize (reservedMidiBytes);
+        spareIsReserved = true;
+    }
+
+    // Audio thread: gives `midi` the reserved storage, keeping its events, unless it already has it.
+    void makeRoomy (juce::MidiBuffer& midi)
+    {
+        if (midi.data.begin() == handedOver || ! spareIsReserved)
+            return;
+
+        spare.clear();
+        appendMidiEvents (spare, midi);
+        midi.swapWith (spare);
+        handedOver = midi.data.begin();
+        spareIsReserved = false;
+    }
+
+private:
+    juce::MidiBuffer spare;
+    const juce::uint8* handedOver = nullptr;
+    bool spareIsReserved = true;
+};
