@@ -18,6 +18,9 @@ TEST (RealTimeVoiceTest, DensePlayingWithUnisonAndLanesAllocatesNothing)
         { "O2_LFO_SYNC", 1.0f }, { "O2_FLT_MODE", 2.0f }, { "UNI_ON", 1.0f }, { "UNI_VOICES", 8.0f },
         { "MA_DEST", 3.0f }, { "MA_S2", 0.5f }, { "MA_MODE", 2.0f }, { "MB_DEST", 11.0f }, { "MB_S1", -0.5f },
         { "MB_SMOOTH", 0.5f }, { "MB_RATE", 0.0f }, { "RIBBON", 0.3f },
+        // The master chain behind the voices runs too.
+        { "CHORUS", 3.0f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.3f }, { "PH_MIX", 0.5f }, { "DIRT_FUZZ", 0.3f },
+        { "DIRT_WOW", 0.4f }, { "DIRT_HISS", 0.2f },
     };
     for (const auto& [id, value] : patch)
     {
@@ -55,24 +58,26 @@ TEST (RealTimeVoiceTest, DensePlayingWithUnisonAndLanesAllocatesNothing)
         midi.push_back (std::move (events));
         sizes.push_back (size);
     }
-    juce::AudioBuffer<float> buffer (2, 3000);
+    // Like a host, each block is a view of memory the host owns (a view allocates nothing).
+    juce::AudioBuffer<float> storage (2, 3000);
 
-    bool sounded = false;
+    bool sounded = false, finite = true;
     std::size_t allocations = 0;
     {
         AllocationCounter counter;
         for (size_t b = 0; b < midi.size(); ++b)
         {
-            buffer.setSize (2, sizes[b], false, false, true);
-            processor.processBlock (buffer, midi[b]);
-            sounded = sounded || buffer.getMagnitude (0, 0, sizes[b]) > 0.0f;
+            juce::AudioBuffer<float> block (storage.getArrayOfWritePointers(), 2, sizes[b]);
+            processor.processBlock (block, midi[b]);
+            sounded = sounded || block.getMagnitude (0, 0, sizes[b]) > 0.0f;
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < sizes[b]; ++i)
+                    finite = finite && std::isfinite (block.getSample (ch, i));
         }
         allocations = counter.count();
     }
 
     EXPECT_EQ (allocations, 0u);
     EXPECT_TRUE (sounded);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            ASSERT_TRUE (std::isfinite (buffer.getSample (ch, i)));
+    EXPECT_TRUE (finite);
 }
