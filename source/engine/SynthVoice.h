@@ -64,7 +64,6 @@ public:
     float renderOscillator (int layer, double dt, float pw, float shape, float supersawDetune, float supersawMix) noexcept;
 
     int getSerial() const noexcept { return serial; }
-    const MotionLane& getLane (int index) const noexcept { return index == 0 ? laneA : laneB; }
 
     // Written by CorvaneSynth::noteOn before it starts the voice.
     int unisonCount = 1;
@@ -72,7 +71,7 @@ public:
     bool unisonCentre = true;
 
 private:
-    static constexpr float timeThreshold = 0.001f;            // glide and LFO delays at or below are off
+    static constexpr float timeThreshold = 0.001f; // glide and LFO delays at or below are off
     static constexpr double ribbonSmoothingSeconds = 0.012;
 
     struct LayerOscState
