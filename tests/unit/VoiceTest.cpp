@@ -413,3 +413,52 @@ TEST (VoiceTest, NonFiniteParameterValuesNeverReachTheAudio)
         for (int i = 0; i < out.getNumSamples(); ++i)
             ASSERT_TRUE (std::isfinite (out.getSample (ch, i))) << i;
 }
+
+TEST (VoiceTest, GlideOnOscillatorTwoOnlyLeavesTheOthersOnTheNote)
+{
+    VoiceFixture f;
+    f.set ("GLIDE", 0.2f);
+    f.set ("GLIDE_OSC2", 1.0f);
+    f.set ("RELEASE", 0.001f);
+    f.set ("O2_RELEASE", 0.001f);
+    f.set ("O2_ON", 1.0f);
+    f.set ("WAVE2", 4.0f);    // sine
+    f.set ("DETUNE", 0.0f);
+    f.set ("O1_PAN", -1.0f);  // layer 1 on the left, layer 2 on the right
+    f.set ("O2_PAN", 1.0f);
+    const auto out = f.render (1.0, { { 0.0, 57, 100 }, { 0.5, 57, 0 }, { 0.5, 69, 100 } });
+
+    const double t = 0.1;
+    EXPECT_NEAR (measureFrequency (out, f.sampleRate, 0.5 + t - 0.01, 0.5 + t + 0.01, 0), 440.0, 0.5);
+    const double measured = measureFrequency (out, f.sampleRate, 0.5 + t - 0.01, 0.5 + t + 0.01, 1);
+    EXPECT_NEAR (12.0 * std::log2 (measured / 440.0) + 69.0, 69.0 - 12.0 * std::exp (-t / 0.2), 0.1);
+}
+
+TEST (VoiceTest, ExtremeSettingsStayFiniteAndBounded)
+{
+    VoiceFixture f;
+    const std::pair<const char*, float> extremes[] {
+        { "WAVE1", 11.0f }, { "WAVE2", 11.0f }, { "O2_ON", 1.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 2.0f },
+        { "XMOD", 1.0f }, { "SYNC", 1.0f }, { "RING", 1.0f }, { "SUB", 1.0f }, { "NOISE", 1.0f },
+        { "NOISE_TYPE", 6.0f }, { "RESO", 1.0f }, { "DRIVE", 5.0f }, { "O2_RESO", 1.0f }, { "O3_RESO", 1.0f },
+        { "LFO1_PITCH", 12.0f }, { "LFO1_RATE", 20.0f }, { "O1_LFO_PIT", 12.0f }, { "PENV", 36.0f },
+        { "RIBBON", 1.0f }, { "RIBBON_RANGE", 3.0f }, { "BEND", 12.0f }, { "O1_OCT", 2.0f },
+        { "MA_DEST", 3.0f }, { "MA_AMT", 1.0f }, { "MA_S1", 1.0f }, { "MB_DEST", 11.0f }, { "MB_AMT", 1.0f },
+        { "MB_S1", 1.0f }, { "UNI_ON", 1.0f }, { "UNI_VOICES", 8.0f }, { "UNI_DETUNE", 1.0f },
+        { "ATTACK", 0.001f }, { "DECAY", 0.001f }, { "RELEASE", 0.001f },
+    };
+    for (const auto& [id, value] : extremes)
+        f.set (id, value);
+
+    for (const double rate : { 44100.0, 96000.0 })
+    {
+        f.sampleRate = rate;
+        const auto out = f.render (0.3, { { 0.0, 127, 127 }, { 0.0, 0, 127 }, { 0.1, 127, 0 } });
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < out.getNumSamples(); ++i)
+            {
+                ASSERT_TRUE (std::isfinite (out.getSample (ch, i))) << rate << " " << i;
+                ASSERT_LT (std::abs (out.getSample (ch, i)), 4.0f) << rate << " " << i;
+            }
+    }
+}
