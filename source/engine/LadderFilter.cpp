@@ -1,7 +1,5 @@
 #include "engine/LadderFilter.h"
 
-#include "engine/TanhTable.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,10 +38,6 @@ constexpr float compensationExponent = -2.642f;
 constexpr float compensationScale = 0.6103f;
 constexpr float compensationFloor = 0.3903f;
 
-constexpr float resonanceFeedback = 4.0f;
-constexpr float stageInputShare = 3.0f / 13.0f;   // weight of the stage's previous input (the zero)
-constexpr float stageCurrentShare = 10.0f / 13.0f;
-
 constexpr double rampSeconds = 0.001;
 constexpr double minCutoffHz = 20.0, maxCutoffHz = 20000.0, maxCutoffShareOfRate = 0.45;
 constexpr double defaultSampleRate = 44100.0;
@@ -52,8 +46,6 @@ float driveCompensation (float d) noexcept
 {
     return std::pow (d, compensationExponent) * compensationScale + compensationFloor;
 }
-
-float clampUnit (float value) noexcept { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; } // NaN -> 0
 } // namespace
 
 int LadderFilter::tapSetForMode (int filterMode) noexcept
@@ -125,32 +117,6 @@ float LadderFilter::cutoffCoefficient (double cutoffHz) const noexcept
     const auto upper = std::min (maxCutoffShareOfRate * rate, maxCutoffHz);
     const auto hz = cutoffHz == cutoffHz ? std::clamp (cutoffHz, minCutoffHz, upper) : minCutoffHz;
     return (float) std::exp (hz * (-twoPi / rate));
-}
-
-float LadderFilter::processSample (float in) noexcept
-{
-    // Clamped per sample as well, since the voice may set the smoothers' targets directly.
-    const auto h = clampUnit (cutoffSmoother.getNextValue());
-    const auto r = clampUnit (resonanceSmoother.getNextValue());
-    const auto a = (1.0f - h) * stageInputShare;
-    const auto b = (1.0f - h) * stageCurrentShare;
-
-    const auto x1 = lookupTanh (in * drive) * driveGain;
-    const auto feedback = lookupTanh (stages[3] * feedbackDrive) * feedbackGain;
-    const auto x = x1 - resonanceFeedback * r * (feedback - feedbackInputWeight * x1);
-
-    const auto s1 = h * stages[0] + a * input + b * x;
-    const auto s2 = h * stages[1] + a * stages[0] + b * s1;
-    const auto s3 = h * stages[2] + a * stages[1] + b * s2;
-    const auto s4 = h * stages[3] + a * stages[2] + b * s3;
-
-    input = x;
-    stages[0] = s1;
-    stages[1] = s2;
-    stages[2] = s3;
-    stages[3] = s4;
-
-    return taps[0] * x + taps[1] * s1 + taps[2] * s2 + taps[3] * s3 + taps[4] * s4;
 }
 
 void LadderFilter::process (float* samples, int numSamples) noexcept

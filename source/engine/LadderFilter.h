@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/TanhTable.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 // The 4-pole filter of each layer: four one-pole stages with a zero, tanh-saturated input and
 // resonance feedback, and five output tap sets (LP 24, LP 12, HP 24, HP 12, BP 12). Cutoff and
 // resonance reach it as targets of 1 ms linear ramps, so the per-sample step needs no
-// exponentials.
+// exponentials. The per-sample step is inline: the voice runs up to three of them per sample.
 //
 // The fields are public and named as the voice addresses them; the methods keep every input
 // (NaN and out-of-range values included) from making the output non-finite.
 class LadderFilter
 {
+    static constexpr float resonanceFeedback = 4.0f;
+    static constexpr float stageInputShare = 3.0f / 13.0f; // weight of the stage's previous input (the zero)
+    static constexpr float stageCurrentShare = 10.0f / 13.0f;
+
 public:
     static constexpr int numStages = 4;
     static constexpr int numTaps = numStages + 1;
@@ -36,7 +42,32 @@ public:
     float cutoffCoefficient (double cutoffHz) const noexcept; // h for a cutoff, clamped to the audio range
     void setCutoffFrequency (double cutoffHz) noexcept { setCutoffTarget (cutoffCoefficient (cutoffHz)); }
 
-    float processSample (float in) noexcept;
+    float processSample (float in) noexcept
+    {
+        // Clamped per sample as well, since the voice may set the smoothers' targets directly.
+        const auto h = clampUnit (cutoffSmoother.getNextValue());
+        const auto r = clampUnit (resonanceSmoother.getNextValue());
+        const auto a = (1.0f - h) * stageInputShare;
+        const auto b = (1.0f - h) * stageCurrentShare;
+
+        const auto x1 = lookupTanh (in * drive) * driveGain;
+        const auto feedback = lookupTanh (stages[3] * feedbackDrive) * feedbackGain;
+        const auto x = x1 - resonanceFeedback * r * (feedback - feedbackInputWeight * x1);
+
+        const auto s1 = h * stages[0] + a * input + b * x;
+        const auto s2 = h * stages[1] + a * stages[0] + b * s1;
+        const auto s3 = h * stages[2] + a * stages[1] + b * s2;
+        const auto s4 = h * stages[3] + a * stages[2] + b * s3;
+
+        input = x;
+        stages[0] = s1;
+        stages[1] = s2;
+        stages[2] = s3;
+        stages[3] = s4;
+
+        return taps[0] * x + taps[1] * s1 + taps[2] * s2 + taps[3] * s3 + taps[4] * s4;
+    }
+
     void process (float* samples, int numSamples) noexcept; // in place
 
     float input = 0.0f;
@@ -53,5 +84,7 @@ public:
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> resonanceSmoother { 0.1f };
 
 private:
+    static float clampUnit (float value) noexcept { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; } // NaN -> 0
+
     double sampleRate = 0.0;
 };

@@ -1,31 +1,21 @@
 #include "engine/TanhTable.h"
 
-#include <juce_dsp/juce_dsp.h>
-
-#include <cmath>
-
-namespace
-{
-constexpr float tableLimit = 5.0f;
-constexpr size_t tablePoints = 128;
-
-const juce::dsp::LookupTableTransform<float>& getTanhTable()
-{
-    static const juce::dsp::LookupTableTransform<float> table (tanhSample, -tableLimit, tableLimit, tablePoints);
-    return table;
-}
-} // namespace
+#include <algorithm>
 
 float tanhSample (float x)
 {
     return std::tanh (x);
 }
 
-float lookupTanh (float x) noexcept
+TanhTable::TanhTable() noexcept
 {
-    // The framework's own range check lets NaN through to its index arithmetic.
-    if (! (std::abs (x) <= tableLimit))
-        x = x > 0.0f ? tableLimit : (x < 0.0f ? -tableLimit : 0.0f);
+    // Point i sits at -limit + 2 limit i / (numPoints - 1), computed in this order in single
+    // precision as the framework's table does.
+    for (int i = 0; i < numPoints; ++i)
+    {
+        const auto x = -limit + ((limit + limit) * (float) i) / (float) (numPoints - 1);
+        values[i] = tanhSample (std::clamp (x, -limit, limit));
+    }
 
-    return getTanhTable().processSampleUnchecked (x);
+    values[numPoints] = values[numPoints - 1];
 }

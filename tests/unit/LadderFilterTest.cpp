@@ -2,11 +2,13 @@
 #include "engine/TanhTable.h"
 
 #include <gtest/gtest.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -240,4 +242,31 @@ TEST (TanhTableTest, CloseToTanhAndClamped)
     EXPECT_EQ (lookupTanh (-infF), lookupTanh (-5.0f));
     EXPECT_EQ (lookupTanh (nanF), lookupTanh (0.0f));
     EXPECT_NEAR (lookupTanh (0.0f), 0.0f, 1e-6f);
+}
+
+// The table is the framework's lookup transform of the same size and range written out flat so
+// that the filter can inline it: over the whole range and past it both give the same floats.
+TEST (TanhTableTest, AgreesWithFrameworkTransform)
+{
+    const juce::dsp::LookupTableTransform<float> reference (tanhSample, -5.0f, 5.0f, 128);
+    const auto framework = [&reference] (float x) { return reference.processSample (x); };
+
+    std::mt19937 random (7);
+    std::uniform_real_distribution<float> anywhere (-6.0f, 6.0f);
+    std::vector<float> inputs { -5.0f, 5.0f, std::nextafter (5.0f, 0.0f), std::nextafter (-5.0f, 0.0f), 0.0f, -0.0f };
+
+    for (int i = 0; i <= 127; ++i) // the table's own points
+        inputs.push_back (-5.0f + (10.0f * (float) i) / 127.0f);
+    for (int i = -60000; i <= 60000; ++i)
+        inputs.push_back ((float) i / 10000.0f);
+    for (int i = 0; i < 100000; ++i)
+        inputs.push_back (anywhere (random));
+
+    int failures = 0;
+    for (const auto x : inputs)
+        if (lookupTanh (x) != framework (x) && ++failures <= 3)
+            ADD_FAILURE() << "x " << x << ": " << lookupTanh (x) << " against " << framework (x);
+
+    for (const auto x : { infF, -infF, 1e30f, -1e30f, std::numeric_limits<float>::denorm_min() })
+        EXPECT_EQ (lookupTanh (x), framework (x)) << x;
 }

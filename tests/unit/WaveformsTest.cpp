@@ -185,6 +185,36 @@ TEST (WaveformsTest, PolyBlepResidual)
     EXPECT_FLOAT_EQ (blepPulse (0.7, 0.0, 0.5), -1.0f);
 }
 
+// The pulse folds the phase from its falling edge by a branch instead of fmod; at every edge
+// (widths 0 and 1, phases at the width and just below 1) it must give the fmod form's value.
+TEST (WaveformsTest, PulseMatchesFmodFormAtEveryEdge)
+{
+    const auto below1 = std::nextafter (1.0, 0.0);
+    const double phases[] { 0.0, 1e-12, 0.001, 0.05, 0.25, 0.4999, 0.5, 0.5001, 0.7, 0.95, 0.999, below1 };
+    const double widths[] { 0.0, 1e-12, 0.05, 0.25, 0.5, 0.95, 0.999, below1, 1.0 };
+    const double increments[] { 0.0, 0.001, 0.01, 0.3, 0.5 };
+
+    const auto fmodForm = [] (double t, double dt, double w)
+    {
+        return (t < w ? 1.0f : -1.0f) + polyBlep (t, dt) - polyBlep (std::fmod (t + 1.0 - w, 1.0), dt);
+    };
+
+    for (auto dt : increments)
+        for (auto w : widths)
+        {
+            for (auto t : phases)
+                EXPECT_EQ (blepPulse (t, dt, w), fmodForm (t, dt, w)) << "t " << t << " dt " << dt << " w " << w;
+
+            for (auto t : { w, std::nextafter (w, 0.0), std::nextafter (w, 1.0) }) // at the falling edge
+            {
+                if (t >= 0.0 && t < 1.0)
+                {
+                    EXPECT_EQ (blepPulse (t, dt, w), fmodForm (t, dt, w)) << "t " << t << " dt " << dt << " w " << w;
+                }
+            }
+        }
+}
+
 // Cross-modulation and hard sync can move a phase by more than a whole cycle per sample in
 // either direction; every phase must still land in [0, 1).
 TEST (WaveformsTest, PhasesWrapFullyForAnyIncrement)
