@@ -160,13 +160,9 @@ const ClockCase clockCases[] {
 
 class SequencerClockTest : public ::testing::TestWithParam<ClockCase> {};
 
-TEST_P (SequencerClockTest, KeyTriggerPlaysEveryStepOnceOnItsSample)
+// Runs the rig for the case's steps and checks each step sounded once, on its exact sample.
+void expectEveryStepOnceOnItsSample (SequencerRig& rig, const ClockCase& c)
 {
-    const auto& c = GetParam();
-    SequencerRig rig (c.sampleRate, c.bpm, keyTrigger, c.rate, len64);
-    rig.numberSteps();
-    rig.press (60);
-
     const double step = rig.samplesPerStep();
     rig.runFor ((juce::int64) (step * (c.steps - 0.5)), c.blockSizes);
 
@@ -180,6 +176,16 @@ TEST_P (SequencerClockTest, KeyTriggerPlaysEveryStepOnceOnItsSample)
     expectNotesPaired (rig.events, false);
 }
 
+TEST_P (SequencerClockTest, KeyTriggerPlaysEveryStepOnceOnItsSample)
+{
+    const auto& c = GetParam();
+    SequencerRig rig (c.sampleRate, c.bpm, keyTrigger, c.rate, len64);
+    rig.numberSteps();
+    rig.press (60);
+
+    expectEveryStepOnceOnItsSample (rig, c);
+}
+
 TEST_P (SequencerClockTest, HostSyncPlaysEveryStepOnceOnItsSample)
 {
     const auto& c = GetParam();
@@ -187,17 +193,7 @@ TEST_P (SequencerClockTest, HostSyncPlaysEveryStepOnceOnItsSample)
     rig.numberSteps();
     rig.hasPosition = true;
 
-    const double step = rig.samplesPerStep();
-    rig.runFor ((juce::int64) (step * (c.steps - 0.5)), c.blockSizes);
-
-    const auto ons = rig.noteOns();
-    ASSERT_EQ ((int) ons.size(), c.steps);
-    for (int k = 0; k < c.steps; ++k)
-    {
-        EXPECT_EQ (ons[(size_t) k].sample, expectedSample (k * step)) << "step " << k;
-        EXPECT_EQ (ons[(size_t) k].note, 30 + k % 64) << "step " << k;
-    }
-    expectNotesPaired (rig.events, false);
+    expectEveryStepOnceOnItsSample (rig, c);
 }
 
 INSTANTIATE_TEST_SUITE_P (Table, SequencerClockTest, ::testing::ValuesIn (clockCases));
