@@ -1,6 +1,7 @@
 // The voice's render path: block set-up, the 32-sample control blocks and the per-sample audio.
 #include "engine/SynthVoice.h"
 
+#include "engine/LfoDivisions.h"
 #include "engine/UnisonLaw.h"
 #include "engine/Waveforms.h"
 
@@ -27,8 +28,6 @@ constexpr double formantReferenceRate = 44100.0;
 constexpr double resonanceScale = 0.9, resonanceFloor = 0.1;
 
 // Beats of the layer LFO's tempo divisions "4 Bars" ... "1/32".
-constexpr double lfoDivisionBeats[] { 16.0, 8.0, 4.0, 2.0, 1.0, 2.0 / 3.0, 0.5, 1.0 / 3.0, 0.25, 1.0 / 6.0, 0.125 };
-constexpr int numLfoDivisions = (int) (sizeof (lfoDivisionBeats) / sizeof (lfoDivisionBeats[0]));
 
 float lfoShapeValue (int shape, double phase, float held) noexcept
 {
@@ -224,7 +223,7 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
 
         double rate = layer (l, lfoRateParam);
         if (isOn (layer (l, lfoSyncParam)))
-            rate = bpm / 60.0 / lfoDivisionBeats[juce::jlimit (0, numLfoDivisions - 1, (int) layer (l, lfoDivParam))];
+            rate = bpm / 60.0 / getLfoSyncDivisionBeats ((int) layer (l, lfoDivParam));
         osc.lfoPhase += n * rate / sr;
         if (osc.lfoPhase >= 1.0)
         {

@@ -1,5 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
+#include "engine/LfoDivisions.h"
+
 // A chain of first-order all-passes swept by a sine LFO, with tanh-limited feedback; the second
 // channel's sweep runs a quarter cycle ahead.
 
@@ -7,8 +9,6 @@ namespace
 {
 constexpr float minimumMix = 0.0001f;
 constexpr int stageCounts[] { 4, 8, 12 };
-constexpr double divisionBeats[] { 16.0, 8.0, 4.0, 2.0, 1.0, 2.0 / 3.0, 0.5, 1.0 / 3.0, 0.25, 1.0 / 6.0, 0.125 };
-constexpr int numDivisions = (int) std::size (divisionBeats);
 constexpr int numStageChoices = (int) std::size (stageCounts);
 constexpr int coefficientInterval = 8; // samples between sweep updates
 constexpr double sweepOctaves = 6.5;
@@ -27,7 +27,7 @@ void ZentrikAudioProcessor::processPhaser (juce::AudioBuffer<float>& buffer, dou
     const double sr = currentSampleRate;
     const int numStages = stageCounts[juce::jlimit (0, numStageChoices - 1, effectParams.phaserStages.readIndex())];
     const double rateHz = effectParams.phaserSync.isOn()
-        ? sanitiseHostTempo (bpm) / 60.0 / divisionBeats[juce::jlimit (0, numDivisions - 1, effectParams.phaserDivision.readIndex())]
+        ? sanitiseHostTempo (bpm) / 60.0 / getLfoSyncDivisionBeats (effectParams.phaserDivision.readIndex())
         : (double) effectParams.phaserRate.read();
     const double increment = rateHz / sr;
     const double depth = effectParams.phaserDepth.read();
