@@ -9,13 +9,9 @@ constexpr double defaultSampleRate = 44100.0;
 
 // The snapped attack aims at 1.3 and is cut at 1; ln(13/3) makes it arrive after exactly the
 // attack time from 0.
-constexpr float snapAttackTarget = 1.3f;
 constexpr double snapAttackTimeConstants = 1.4663370687934272; // ln(13/3)
 constexpr double snapDecayTimeConstants = 4.0;
 constexpr double snapReleaseTimeConstants = 5.0;
-
-constexpr float decayEndDistance = 0.0001f;
-constexpr float releaseEndLevel = 0.0001f;
 
 float timeOrZero (float seconds) noexcept { return seconds == seconds ? seconds : 0.0f; }
 
@@ -95,63 +91,3 @@ void AdsrEnvelope::reset() noexcept
     level = 0.0f;
 }
 
-float AdsrEnvelope::nextSample() noexcept
-{
-    switch (stage)
-    {
-        case attackStage:
-            level += snap ? (snapAttackTarget - level) * attackCoef : attackRate;
-
-            if (level >= 1.0f)
-            {
-                level = 1.0f;
-                stage = decayStage;
-            }
-            break;
-
-        case decayStage:
-        {
-            bool ended;
-
-            if (snap)
-            {
-                level = sustain + (level - sustain) * decayCoef;
-                ended = level - sustain < decayEndDistance;
-            }
-            else
-            {
-                level -= decayRate;
-                ended = level <= sustain;
-            }
-
-            if (ended)
-            {
-                level = sustain;
-                stage = sustainStage;
-            }
-            break;
-        }
-
-        case sustainStage:
-            level = sustain;
-            break;
-
-        case releaseStage:
-            if (snap)
-                level *= releaseCoef;
-            else
-                level -= releaseRate;
-
-            if (level <= releaseEndLevel)
-            {
-                level = 0.0f;
-                stage = idle;
-            }
-            break;
-
-        default:
-            break;
-    }
-
-    return level;
-}

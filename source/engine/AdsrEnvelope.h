@@ -9,6 +9,10 @@
 class AdsrEnvelope
 {
 public:
+    static constexpr float snapAttackTarget = 1.3f;    // the snapped attack aims past 1 and is cut there
+    static constexpr float decayEndDistance = 0.0001f; // a snapped decay this close to sustain has arrived
+    static constexpr float releaseEndLevel = 0.0001f;  // below this the release has ended
+
     enum Stage : int { idle = 0, attackStage, decayStage, sustainStage, releaseStage };
 
     void prepare (double newSampleRate) noexcept; // sets the rate and recomputes
@@ -19,7 +23,8 @@ public:
     void beginRelease() noexcept; // note off with tail-off
     void reset() noexcept;        // idle at level 0 (note off without tail-off)
 
-    float nextSample() noexcept;
+    // Inline: the voice steps several envelopes per sample.
+    inline float nextSample() noexcept;
     bool isActive() const noexcept { return stage != idle; }
 
     double sampleRate = 44100.0;
@@ -37,3 +42,64 @@ public:
     float decayCoef = 0.0f;
     float releaseCoef = 0.0f;
 };
+
+inline float AdsrEnvelope::nextSample() noexcept
+{
+    switch (stage)
+    {
+        case attackStage:
+            level += snap ? (snapAttackTarget - level) * attackCoef : attackRate;
+
+            if (level >= 1.0f)
+            {
+                level = 1.0f;
+                stage = decayStage;
+            }
+            break;
+
+        case decayStage:
+        {
+            bool ended;
+
+            if (snap)
+            {
+                level = sustain + (level - sustain) * decayCoef;
+                ended = level - sustain < decayEndDistance;
+            }
+            else
+            {
+                level -= decayRate;
+                ended = level <= sustain;
+            }
+
+            if (ended)
+            {
+                level = sustain;
+                stage = sustainStage;
+            }
+            break;
+        }
+
+        case sustainStage:
+            level = sustain;
+            break;
+
+        case releaseStage:
+            if (snap)
+                level *= releaseCoef;
+            else
+                level -= releaseRate;
+
+            if (level <= releaseEndLevel)
+            {
+                level = 0.0f;
+                stage = idle;
+            }
+            break;
+
+        default:
+            break;
+    }
+
+    return level;
+}

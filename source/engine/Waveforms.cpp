@@ -14,10 +14,6 @@ constexpr float minPulseWidth = 0.05f;
 constexpr float maxPulseWidth = 0.95f;
 constexpr float defaultPulseWidth = 0.5f;
 
-// Above half a cycle per sample the two edge regions of the residual would overlap and the
-// correction would overshoot; such increments only come from extreme cross-modulation.
-constexpr double maxBlepIncrement = 0.5;
-
 constexpr float sharkKneeBase = 0.5f, sharkKneeRange = 0.47f;
 constexpr float junoPulseShift = 0.45f, junoGain = 0.6f;
 constexpr float czSawKneeRange = 0.48f;
@@ -82,17 +78,6 @@ float nesTriangle (float tri, float s) noexcept
 }
 } // namespace
 
-double wrapPhase (double phase) noexcept
-{
-    if (phase >= 0.0 && phase < 1.0)
-        return phase;
-
-    if (! std::isfinite (phase))
-        return 0.0;
-
-    const auto wrapped = phase - std::floor (phase);
-    return wrapped < 1.0 ? wrapped : 0.0; // a tiny negative phase rounds up to exactly 1
-}
 
 double hardSyncPhase (double masterPhase, double slaveIncrement, double masterIncrement) noexcept
 {
@@ -102,28 +87,6 @@ double hardSyncPhase (double masterPhase, double slaveIncrement, double masterIn
     return wrapPhase (wrapPhase (masterPhase) * slaveIncrement / masterIncrement);
 }
 
-float polyBlep (double t, double dt) noexcept
-{
-    if (! (dt > 0.0))
-        return 0.0f;
-
-    dt = std::min (dt, maxBlepIncrement);
-    t = wrapPhase (t);
-
-    if (t < dt)
-    {
-        const auto x = t / dt;
-        return (float) (2.0 * x - x * x - 1.0);
-    }
-
-    if (t > 1.0 - dt)
-    {
-        const auto x = (t - 1.0) / dt;
-        return (float) (x * x + 2.0 * x + 1.0);
-    }
-
-    return 0.0f;
-}
 
 float blepPulse (double t, double dt, double width) noexcept
 {

@@ -9,6 +9,9 @@
 // per sample (0 or less switches the edge corrections off: the editor's preview passes 0), pulse
 // width 0.05..0.95, shape 0..1. No input, NaN included, gives a non-finite sample.
 
+#include <algorithm>
+#include <cmath>
+
 namespace Waveform
 {
 // Indices of the "WAVE" parameters' choices, in the order of getWaveformNames.
@@ -38,7 +41,17 @@ enum : int
 
 // Any phase folded into [0, 1); NaN and infinities give 0. Cross-modulation and hard sync can
 // move a phase by more than one cycle per sample, so a single subtraction of 1 is not enough.
-double wrapPhase (double phase) noexcept;
+inline double wrapPhase (double phase) noexcept
+{
+    if (phase >= 0.0 && phase < 1.0)
+        return phase;
+
+    if (! std::isfinite (phase))
+        return 0.0;
+
+    const auto wrapped = phase - std::floor (phase);
+    return wrapped < 1.0 ? wrapped : 0.0; // a tiny negative phase rounds up to exactly 1
+}
 
 // phase + increment, wrapped into [0, 1).
 inline double advancePhase (double phase, double increment) noexcept { return wrapPhase (phase + increment); }
@@ -47,8 +60,34 @@ inline double advancePhase (double phase, double increment) noexcept { return wr
 // when the master wrapped. 0 when the master does not run forwards.
 double hardSyncPhase (double masterPhase, double slaveIncrement, double masterIncrement) noexcept;
 
-// The polyBLEP residual to subtract at a rising saw's falling edge (t = 0).
-float polyBlep (double t, double dt) noexcept;
+// Above half a cycle per sample the two edge regions of the residual would overlap and the
+// correction would overshoot; such increments only come from extreme cross-modulation.
+inline constexpr double maxBlepIncrement = 0.5;
+
+// The polyBLEP residual to subtract at a rising saw's falling edge (t = 0). Inline: every
+// band-limited edge of every voice goes through it.
+inline float polyBlep (double t, double dt) noexcept
+{
+    if (! (dt > 0.0))
+        return 0.0f;
+
+    dt = std::min (dt, maxBlepIncrement);
+    t = wrapPhase (t);
+
+    if (t < dt)
+    {
+        const auto x = t / dt;
+        return (float) (2.0 * x - x * x - 1.0);
+    }
+
+    if (t > 1.0 - dt)
+    {
+        const auto x = (t - 1.0) / dt;
+        return (float) (x * x + 2.0 * x + 1.0);
+    }
+
+    return 0.0f;
+}
 
 // Band-limited pulse: +1 before the width, -1 after it.
 float blepPulse (double t, double dt, double width) noexcept;
