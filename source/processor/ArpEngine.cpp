@@ -1,5 +1,6 @@
 #include "processor/ArpEngine.h"
 #include "processor/ArpTables.h"
+#include "processor/MidiBytes.h"
 
 #include <cmath>
 #include <limits>
@@ -39,29 +40,6 @@ int floorMod (std::int64_t value, int divisor) noexcept
 float unitValue (float value) noexcept
 {
     return std::isfinite (value) ? juce::jlimit (0.0f, 1.0f, value) : 0.0f;
-}
-
-bool isNoteOn (const juce::uint8* data, int numBytes) noexcept
-{
-    return numBytes >= 3 && (data[0] & 0xf0) == 0x90 && data[2] > 0;
-}
-
-bool isNoteOff (const juce::uint8* data, int numBytes) noexcept
-{
-    return numBytes >= 3 && ((data[0] & 0xf0) == 0x80 || ((data[0] & 0xf0) == 0x90 && data[2] == 0));
-}
-
-// "All Notes Off" and "All Sound Off": a panic, or a host stopping its transport.
-bool isPanic (const juce::uint8* data, int numBytes) noexcept
-{
-    return numBytes >= 3 && (data[0] & 0xf0) == 0xb0 && (data[1] == 123 || data[1] == 120);
-}
-
-void addNoteMessage (juce::MidiBuffer& midi, bool noteOn, int note, int velocity, int samplePosition)
-{
-    const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | (ArpEngine::outputChannel - 1)),
-                                 (juce::uint8) note, (juce::uint8) (noteOn ? velocity : 0) };
-    midi.addEvent (bytes, 3, samplePosition);
 }
 } // namespace
 
@@ -200,7 +178,7 @@ void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& sett
         const auto* data = metadata.data;
         const int numBytes = metadata.numBytes;
 
-        if (isNoteOn (data, numBytes))
+        if (midibytes::isNoteOn (data, numBytes))
         {
             const int note = data[1];
             if (! isMidiNote (note))
@@ -224,7 +202,7 @@ void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& sett
                 resetPattern();
             }
         }
-        else if (isNoteOff (data, numBytes))
+        else if (midibytes::isNoteOff (data, numBytes))
         {
             const int note = data[1];
             pressedKeys.remove (note);
@@ -238,7 +216,7 @@ void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& sett
         {
             // A panic also lets go of the keys (a latched chord too), so the arpeggio stops with
             // the voices rather than starting them again at the next step.
-            if (isPanic (data, numBytes))
+            if (midibytes::isPanic (data, numBytes))
             {
                 pressedKeys.clear();
                 heldNotes.clear();
@@ -495,14 +473,14 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
         {
             // A note already sounding on this key ends first; its own note-off is then dropped.
             if (sounding != 0)
-                addNoteMessage (midi, false, event.note, 0, sample);
+                midibytes::addNote (midi, false, outputChannel, event.note, 0, sample);
             sounding = event.serial;
-            addNoteMessage (midi, true, event.note, juce::jmin (event.velocity, maxMidiValue), sample);
+            midibytes::addNote (midi, true, outputChannel, event.note, juce::jmin (event.velocity, maxMidiValue), sample);
         }
         else if (sounding == event.serial)
         {
             sounding = 0;
-            addNoteMessage (midi, false, event.note, 0, sample);
+            midibytes::addNote (midi, false, outputChannel, event.note, 0, sample);
         }
     }
 
@@ -514,7 +492,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
 {
     for (int note = 0; note < numNotes; ++note)
         if (soundingSerials[(std::size_t) note] != 0)
-            addNoteMessage (midi, false, note, 0, 0);
+            midibytes::addNote (midi, false, outputChannel, note, 0, 0);
 
     soundingSerials.fill (0);
     pendingEvents.clear();

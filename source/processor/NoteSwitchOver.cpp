@@ -1,33 +1,29 @@
 #include "processor/ZentrikAudioProcessor.h"
 
-namespace
-{
-constexpr int allNotesOffController = 123;
-constexpr int allSoundOffController = 120;
-} // namespace
+#include "processor/MidiBytes.h"
 
 void ZentrikAudioProcessor::trackPassedThroughNotes (const juce::MidiBuffer& midi) noexcept
 {
     for (const auto metadata : midi)
     {
         const auto* data = metadata.data;
-        if (metadata.numBytes < 3)
+        const auto numBytes = metadata.numBytes;
+        if (numBytes < 3)
             continue;
 
-        const int status = data[0] & 0xf0;
         auto& channelNotes = passedThroughNotes[(std::size_t) (data[0] & 0x0f)];
         const int note = data[1] & 0x7f;
 
-        if (status == 0x90 && data[2] > 0)
+        if (midibytes::isNoteOn (data, numBytes))
         {
             channelNotes[(std::size_t) note] = true;
             anyNotePassedThrough = true;
         }
-        else if (status == 0x80 || status == 0x90)
+        else if (midibytes::isNoteOff (data, numBytes))
         {
             channelNotes[(std::size_t) note] = false;
         }
-        else if (status == 0xb0 && (data[1] == allNotesOffController || data[1] == allSoundOffController))
+        else if (midibytes::isPanic (data, numBytes))
         {
             channelNotes.fill (false);
         }
@@ -45,8 +41,7 @@ void ZentrikAudioProcessor::releasePassedThroughNotes (juce::MidiBuffer& out)
         for (int note = 0; note < 128; ++note)
             if (passedThroughNotes[(std::size_t) channel][(std::size_t) note])
             {
-                const juce::uint8 noteOff[3] { (juce::uint8) (0x80 | channel), (juce::uint8) note, 0 };
-                out.addEvent (noteOff, 3, 0);
+                midibytes::addNote (out, false, channel + 1, note, 0, 0);
                 passedThroughNotes[(std::size_t) channel][(std::size_t) note] = false;
             }
 

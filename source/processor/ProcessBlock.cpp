@@ -1,5 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
+#include "processor/MidiBytes.h"
+
 namespace
 {
 constexpr double defaultTempo = 120.0;
@@ -51,13 +53,9 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     const double tempo = sanitiseHostTempo (hostTempo);
     hostBpm.store (tempo);
 
-    // Read the raw bytes: building a MidiMessage would copy (and allocate for) long SysEx.
     for (const auto metadata : midi)
-    {
-        const auto* bytes = metadata.data;
-        if (metadata.numBytes >= 3 && (bytes[0] & 0xf0) == 0xb0 && bytes[1] == modWheelController)
-            voiceShared.modWheel.exchange ((float) bytes[2] / 127.0f);
-    }
+        if (midibytes::isController (metadata.data, metadata.numBytes, modWheelController))
+            voiceShared.modWheel.exchange ((float) metadata.data[2] / 127.0f);
 
     const bool seqOn = isOn (load (callbackParams.seqOn));
     const bool arpOn = isOn (load (callbackParams.arpOn));

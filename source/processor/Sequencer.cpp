@@ -1,5 +1,6 @@
 #include "processor/ZentrikAudioProcessor.h"
 
+#include "processor/MidiBytes.h"
 #include "processor/SequencerTables.h"
 
 #include <algorithm>
@@ -7,8 +8,7 @@
 
 namespace
 {
-constexpr juce::uint8 noteOnStatus = 0x90;  // channel 1
-constexpr juce::uint8 noteOffStatus = 0x80; // channel 1
+constexpr int outputChannel = 1;
 constexpr int transposeReferenceKey = 60;   // this key plays the pattern as written
 constexpr int maxNote = 127;
 constexpr int minVelocity = 1;
@@ -57,12 +57,6 @@ void forgetKey (std::vector<int>& keys, int note)
     const auto found = std::find (keys.begin(), keys.end(), note);
     if (found != keys.end())
         keys.erase (found);
-}
-
-void addNoteEvent (juce::MidiBuffer& midi, juce::uint8 status, int note, int velocity, int sample)
-{
-    const juce::uint8 bytes[] { status, (juce::uint8) note, (juce::uint8) velocity };
-    midi.addEvent (bytes, 3, sample);
 }
 } // namespace
 
@@ -187,41 +181,22 @@ bool ZentrikAudioProcessor::takeIncomingNotes (juce::MidiBuffer& midi)
 
     for (const auto metadata : midi)
     {
-        // Raw bytes, not MidiMessage: a SysEx copy would allocate.
-        if (metadata.numBytes < 3)
+        if (! midibytes::isNoteEvent (metadata.data, metadata.numBytes))
             continue;
 
-        const auto status = metadata.data[0] & 0xf0;
         const int note = metadata.data[1] & 0x7f;
+        forgetKey (heldKeys, note);
+        anyNote = true;
 
-        if (status == noteOnStatus && metadata.data[2] > 0)
+        if (midibytes::isNoteOn (metadata.data, metadata.numBytes))
         {
-            forgetKey (heldKeys, note);
             heldKeys.push_back (note);
-            noteOnArrived = anyNote = true;
-        }
-        else if (status == noteOffStatus || status == noteOnStatus)
-        {
-            forgetKey (heldKeys, note);
-            anyNote = true;
+            noteOnArrived = true;
         }
     }
 
-    if (! anyNote)
-        return false;
-
-    seqPassThrough.clear();
-    for (const auto metadata : midi)
-    {
-        const auto status = metadata.numBytes >= 3 ? (metadata.data[0] & 0xf0) : 0;
-        if (status != noteOnStatus && status != noteOffStatus)
-            seqPassThrough.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
-    }
-
-    // Copied back rather than swapped, so the host's buffer keeps its own storage and room.
-    midi.clear();
-    for (const auto metadata : seqPassThrough)
-        midi.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+    if (anyNote)
+        midibytes::removeNoteEvents (midi, seqPassThrough);
 
     return noteOnArrived;
 }
@@ -254,7 +229,7 @@ void ZentrikAudioProcessor::triggerSequencerStep (juce::MidiBuffer& midi, int st
     static_assert (maxPendingSeqNoteOffs > maxNote, "one pending note-off per pitch must fit");
 
     const int velocity = juce::jlimit (minVelocity, maxVelocity, stepVelocities[(size_t) step].load());
-    addNoteEvent (midi, noteOnStatus, note, velocity, samplePosition);
+    midibytes::addNote (midi, true, outputChannel, note, velocity, samplePosition);
 
     const double noteSamples = juce::jmax ((double) sequencerGate() * samplesPerStep - noteOffLeadSamples, minNoteSamples);
     pendingSeqNoteOffs.push_back ({ note, (double) samplePosition + noteSamples });
@@ -281,7 +256,7 @@ void ZentrikAudioProcessor::haltSequencer (juce::MidiBuffer& midi)
 void ZentrikAudioProcessor::flushSequencerNoteOffs (juce::MidiBuffer& midi)
 {
     for (const auto& pending : pendingSeqNoteOffs)
-        addNoteEvent (midi, noteOffStatus, pending.note, 0, 0);
+        midibytes::addNote (midi, false, outputChannel, pending.note, 0, 0);
     pendingSeqNoteOffs.clear();
 }
 
@@ -290,7 +265,7 @@ void ZentrikAudioProcessor::releasePendingNoteOff (juce::MidiBuffer& midi, int i
     const auto pending = pendingSeqNoteOffs[(size_t) index];
     const int sample = pending.samplesUntilOff < (double) latestSample ? juce::jmax (0, (int) pending.samplesUntilOff)
                                                                       : latestSample;
-    addNoteEvent (midi, noteOffStatus, pending.note, 0, sample);
+    midibytes::addNote (midi, false, outputChannel, pending.note, 0, sample);
     pendingSeqNoteOffs.erase (pendingSeqNoteOffs.begin() + index);
 }
 
@@ -301,7 +276,7 @@ void ZentrikAudioProcessor::writeDuePendingNoteOffs (juce::MidiBuffer& midi, int
     {
         if (pending.samplesUntilOff < (double) numSamples)
         {
-            addNoteEvent (midi, noteOffStatus, pending.note, 0, juce::jmax (0, (int) pending.samplesUntilOff));
+            midibytes::addNote (midi, false, outputChannel, pending.note, 0, juce::jmax (0, (int) pending.samplesUntilOff));
         }
         else
         {

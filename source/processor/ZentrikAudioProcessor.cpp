@@ -15,7 +15,6 @@ constexpr int defaultPatternNotes[defaultPatternLength] { 40, 52, 47, 52, 55, 52
                                                           40, 52, 47, 52, 57, 55, 54, 50 };
 constexpr int accentVelocity = 127;
 constexpr int plainVelocity = 100;
-constexpr int reservedPassThroughBytes = 16384;
 
 constexpr double chorusMaxSeconds = 0.05;
 constexpr double delayMaxSeconds = 4.0;
@@ -78,7 +77,6 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     seqParams.rate = lookupRawParameter (parameters, "SEQ_RATE");
     seqParams.gate = lookupRawParameter (parameters, "SEQ_GATE");
     heldKeys.reserve ((size_t) maxHeldKeys);
-    seqPassThrough.ensureSize (reservedPassThroughBytes);
 
     synth.addSound (new SynthSound());
     for (int i = 0; i < numVoices; ++i)

@@ -175,7 +175,7 @@ private:
 
     SequencerParameters seqParams;
     // Room for the events the sequencer lets through, so taking the notes out never allocates.
-    juce::MidiBuffer seqPassThrough;
+    ReservedMidiBuffer seqPassThrough;
 
     float sequencerGate() const noexcept;
     bool takeIncomingNotes (juce::MidiBuffer& midi);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+// Reading and writing short MIDI events as raw bytes. The audio thread never builds a
+// juce::MidiMessage: copying a long SysEx into one allocates.
+namespace midibytes
+{
+constexpr int allSoundOffController = 120;
+constexpr int allNotesOffController = 123;
+
+inline int statusOf (const juce::uint8* data, int numBytes) noexcept
+{
+    return numBytes >= 3 ? (data[0] & 0xf0) : 0;
+}
+
+inline bool isNoteOn (const juce::uint8* data, int numBytes) noexcept
+{
+    return statusOf (data, numBytes) == 0x90 && data[2] > 0;
+}
+
+// A note-on of velocity 0 counts as a note-off, as MIDI has it.
+inline bool isNoteOff (const juce::uint8* data, int numBytes) noexcept
+{
+    const auto status = statusOf (data, numBytes);
+    return status == 0x80 || (status == 0x90 && data[2] == 0);
+}
+
+inline bool isNoteEvent (const juce::uint8* data, int numBytes) noexcept
+{
+    const auto status = statusOf (data, numBytes);
+    return status == 0x80 || status == 0x90;
+}
+
+inline bool isController (const juce::uint8* data, int numBytes, int controller) noexcept
+{
+    return statusOf (data, numBytes) == 0xb0 && data[1] == controller;
+}
+
+// "All Notes Off" and "All Sound Off".
+inline bool isPanic (const juce::uint8* data, int numBytes) noexcept
+{
+    return isController (data, numBytes, allNotesOffController) || isController (data, numBytes, allSoundOffController);
+}
+
+// channel 1..16
+inline void addNote (juce::MidiBuffer& midi, bool noteOn, int channel, int note, int velocity, int samplePosition)
+{
+    const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | ((channel - 1) & 0x0f)),
+                                 (juce::uint8) juce::jlimit (0, 127, note),
+                                 (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };
+    midi.addEvent (bytes, 3, samplePosition);
+}
+// Takes every note event out of `midi` and keeps the rest in order. `scratch` must have room for
+// the block's other events, so that nothing allocates; the copy back fits in midi's own storage.
+inline void removeNoteEvents (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+{
+    scratch.clear();
+    for (const auto metadata : midi)
+        if (! isNoteEvent (metadata.data, metadata.numBytes))
+            scratch.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+
+    midi.clear();
+    for (const auto metadata : scratch)
+        midi.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+}
+} // namespace midibytes
