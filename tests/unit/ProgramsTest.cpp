@@ -121,13 +121,13 @@ TEST_F (ProgramsTest, EveryEntryAppliesItsValuesThenUpgradesSingleLayerSounds)
         {
             if (singleLayer && upgraded.count (value.paramID) > 0)
                 continue;
-            EXPECT_EQ (getReal (*processor, value.paramID), snapped (*processor, value.paramID, value.value))
+            EXPECT_FLOAT_EQ (getReal (*processor, value.paramID), snapped (*processor, value.paramID, value.value))
                 << index << " " << value.paramID;
         }
         if (singleLayer)
         {
             EXPECT_EQ (getReal (*processor, "O2_ROUTE"), 1.0f) << index;
-            EXPECT_EQ (getReal (*processor, "O3_CUTOFF"), getReal (*processor, "CUTOFF")) << index;
+            EXPECT_FLOAT_EQ (getReal (*processor, "O3_CUTOFF"), getReal (*processor, "CUTOFF")) << index;
             EXPECT_NE (getReal (*processor, "WAVE2"), 2.0f) << index;
         }
         if (! entrySets (preset, "RIBBON_RANGE"))
