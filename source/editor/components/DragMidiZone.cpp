@@ -1,5 +1,6 @@
 #include "editor/components/DragMidiZone.h"
 
+#include "editor/look/Palette.h"
 #include "platform/PrivateTempFolder.h"
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -8,7 +9,6 @@ namespace
 const juce::Colour activeFill { 0xffff5a36 };
 const juce::Colour idleFill { 0xff2a3a36 };
 const juce::Colour outline { 0xff3fd0b0 };
-const juce::Colour titleColour { 0xffffffff };
 const juce::Colour hintColour { 0xffbbbbbb };
 constexpr float cornerSize = 4.0f;
 constexpr float outlineThickness = 1.5f;
@@ -78,7 +78,7 @@ void DragMidiZone::paint (juce::Graphics& g)
     g.setColour (outline);
     g.drawRoundedRectangle (box, cornerSize, outlineThickness);
 
-    g.setColour (titleColour);
+    g.setColour (uiWhite);
     g.setFont (juce::Font (titleHeight, juce::Font::bold));
     g.drawText ("DRAG MIDI", juce::Rectangle<float> (1.0f, 1.0f, w2, titleShare * h2),
                 juce::Justification::centredBottom, true);

@@ -1,5 +1,7 @@
 #include "editor/components/MotionLaneView.h"
 
+#include "editor/look/Palette.h"
+
 #include <cmath>
 
 namespace
@@ -16,7 +18,6 @@ const juce::Colour beatLine { 0xff262626 };
 const juce::Colour centreLine { 0xff3a3a3a };
 const juce::Colour captionColour { 0xff777777 };
 const juce::Colour hintColour { 0xff888888 };
-const juce::Colour playColour { 0xffffffff };
 constexpr float activeAlpha = 0.9f;
 constexpr float idleAlpha = 0.35f;
 constexpr float beyondLengthAlpha = 0.15f;
@@ -195,7 +196,7 @@ void MotionLaneView::paint (juce::Graphics& g)
         const bool active = i < length;
         auto colour = laneColour.withAlpha (! active ? beyondLengthAlpha : (noDestination ? idleAlpha : activeAlpha));
         if (active && i == playStep && ! noDestination)
-            colour = playColour;
+            colour = uiWhite;
 
         g.setColour (colour);
         g.fillRoundedRectangle (juce::Rectangle<float> (x + gap, top, barW, barH), corner);

@@ -1,5 +1,6 @@
 #include "editor/components/SeqGrid.h"
 
+#include "editor/look/Palette.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>
@@ -30,7 +31,6 @@ const juce::Colour playColumn { 0x203fd0b0 };
 const juce::Colour noteColour { 0xff3fd0b0 };
 const juce::Colour accentColour { 0xffff5a36 };
 const juce::Colour warningColour { 0xffffb020 };
-const juce::Colour labelColour { 0xff000000 };
 
 bool isBlackKey (int note)
 {
@@ -180,7 +180,7 @@ void SeqGrid::paintKeysAndRows (juce::Graphics& g, const Geometry& geo) const
         {
             g.setColour (octaveLine);
             g.fillRect (juce::Rectangle<float> ((float) gridLeft, y + geo.rowHeight - 1.0f, geo.gridWidth, 1.0f));
-            g.setColour (labelColour);
+            g.setColour (uiBlack);
             g.setFont (labelFont);
             g.drawText (juce::MidiMessage::getMidiNoteName (note, true, true, middleCOctave),
                         juce::Rectangle<int> (0, (int) y, keyStripWidth - 2, (int) geo.rowHeight),
