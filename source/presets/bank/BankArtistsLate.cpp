@@ -211,8 +211,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Dark Synth Pop", "Black Metal Hit", { // 173
             { "WAVE1", 1.0f }, { "OSC2_SEMI", 13.0f }, { "DETUNE", 30.0f }, { "RING", 0.6f }, { "XMOD", 0.35f },
             { "NOISE", 0.3f }, { "CUTOFF", 2500.0f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.15f },
-            { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 0.8f }, { "SUSTAIN", 0.45f },
-            { "RELEASE", 1.5f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -4.5f }
+            { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 1.2f }, { "SUSTAIN", 0.3f },
+            { "RELEASE", 1.5f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/Dark Synth Pop", "Violator Pad", { // 174
             { "WAVE1", 1.0f }, { "PWM", 0.35f }, { "LFO2_RATE", 0.4f }, { "WAVE2", 0.0f }, { "DETUNE", -9.0f },
@@ -232,7 +232,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/Dark Synth Pop", "Shake Bells", { // 176
             { "WAVE1", 13.0f }, { "SHAPE1", 0.8f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 24.0f },
-            { "OSC2LVL", 0.45f }, { "CUTOFF", 5000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
+            { "OSC2LVL", 0.45f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
             { "F_DECAY", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.1f },
             { "RELEASE", 1.5f }, { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.4f },
             { "DLY_MIX", 0.18f }, { "REV_MIX", 0.3f }, { "MASTER", 1.5f }
@@ -455,7 +455,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Escape Drone Bass", { // 206
-            { "WAVE2", 0.0f }, { "DETUNE", -12.0f }, { "SUB", 0.5f }, { "CUTOFF", 300.0f }, { "RESO", 0.4f },
+            { "WAVE2", 0.0f }, { "DETUNE", -12.0f }, { "SUB", 0.5f }, { "CUTOFF", 450.0f }, { "RESO", 0.5f },
             { "DRIVE", 2.0f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 0.5f }, { "F_DECAY", 1.5f },
             { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.05f }, { "DECAY", 1.0f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 1.0f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.3f }, { "DRIFT", 0.6f },
