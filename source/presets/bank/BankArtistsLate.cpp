@@ -210,9 +210,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Dark Synth Pop", "Black Metal Hit", { // 173
             { "WAVE1", 1.0f }, { "DETUNE", 30.0f }, { "OSC2_SEMI", 13.0f }, { "XMOD", 0.35f },
             { "NOISE", 0.3f }, { "RING", 0.6f }, { "CUTOFF", 2500.0f }, { "FENV_AMT", 0.3f },
-            { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 1.2f },
-            { "SUSTAIN", 0.3f }, { "RELEASE", 1.5f },
-            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -2.5f }
+            { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 0.9f },
+            { "SUSTAIN", 0.0f }, { "RELEASE", 0.9f },
+            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -5.0f }
         } },
         { "ARTISTS/Dark Synth Pop", "Violator Pad", { // 174
             { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PWM", 0.35f }, { "DETUNE", -9.0f }, { "OSC2LVL", 0.6f },
@@ -452,7 +452,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 3000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.002f }, { "DECAY", 2.2f }, { "SUSTAIN", 0.3f },
             { "RELEASE", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.18f },
-            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MASTER", -1.0f }
+            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MASTER", 0.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Escape Drone Bass", { // 206
             { "WAVE2", 0.0f }, { "DETUNE", -12.0f }, { "SUB", 0.5f }, { "DRIFT", 0.6f }, { "CUTOFF", 450.0f },
@@ -464,8 +464,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Horror Film Scores", "Assault Synth Stab", { // 207
             { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.6f }, { "F_DECAY", 0.22f }, { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.45f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.3f },
-            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.15f }, { "REV_MIX", 0.25f }, { "MASTER", -0.5f }
+            { "DECAY", 0.45f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.45f },
+            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.15f }, { "REV_MIX", 0.25f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Fog Pad", { // 208
             { "WAVE1", 3.0f }, { "WAVE2", 3.0f }, { "DETUNE", -14.0f }, { "OSC2LVL", 0.35f },
@@ -520,11 +520,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "MASTER", -3.0f }
         } },
         { "ARTISTS/Synthwave", "VHS Keys", { // 215
-            { "WAVE1", 13.0f }, { "WAVE2", 3.0f }, { "SHAPE1", 0.35f }, { "OSC2LVL", 0.4f },
+            { "WAVE1", 13.0f }, { "WAVE2", 3.0f }, { "SHAPE1", 0.25f }, { "OSC2LVL", 0.4f },
             { "CUTOFF", 2500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.25f }, { "F_DECAY", 0.8f },
             { "ATTACK", 0.01f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.35f }, { "RELEASE", 0.8f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "DIRT_TONE", 0.7f }, { "DIRT_WOW", 0.35f },
-            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 0.5f }
+            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 1.0f }
         } },
     };
 }
