@@ -129,3 +129,26 @@ TEST_F (ArpPatternViewPaintTest, ValueLaneBarsAndTabs)
     setValue (view.playParam, 1.0f);
     EXPECT_TRUE (pixelIs (snapshot(), stepX (0), upper, uiBlue));
 }
+
+// A full-scale bar's label stays inside the view: below the view's bottom edge it would be lost.
+TEST_F (ArpPatternViewPaintTest, FullScaleLabelsStayVisible)
+{
+    const auto textPixelsIn = [] (const juce::Image& image, juce::Rectangle<int> area)
+    {
+        int count = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto pixel = image.getPixelAt (x, y); // light text, not the bar under it
+                count += juce::jmin (pixel.getRed(), pixel.getGreen(), pixel.getBlue()) > 0xb0 ? 1 : 0;
+            }
+        return count;
+    };
+    const juce::Rectangle<int> bottomOfStep1 (0, height - 19, (int) column(), 13);
+
+    setValue (view.transposeParams[0], -3.0f);
+    EXPECT_EQ (textPixelsIn (snapshot(), bottomOfStep1), 0);
+
+    setValue (view.transposeParams[0], -12.0f);
+    EXPECT_GT (textPixelsIn (snapshot(), bottomOfStep1), 5);
+}

@@ -452,7 +452,9 @@ void ArpPatternView::paintStep (juce::Graphics& g, int step, float cell, int len
         g.setColour (barColour.withMultipliedAlpha (laneAlpha));
         g.fillRoundedRectangle (x + 3.0f, value > 0 ? middle - barHeight : middle, column - 6.0f, barHeight, 2.0f);
 
-        const auto labelTop = value > 0 ? middle - barHeight - 14.0f : middle + barHeight + 1.0f;
+        // A full-scale bar would put its label over the tabs or past the view's bottom edge.
+        const auto wantedTop = value > 0 ? middle - barHeight - 14.0f : middle + barHeight + 1.0f;
+        const auto labelTop = juce::jmax (cell + 58.0f, juce::jmin (height - 19.0f, wantedTop));
         g.setColour (uiTextColour.withMultipliedAlpha (laneAlpha));
         g.drawText (value > 0 ? "+" + juce::String (value) : juce::String (value),
                     juce::Rectangle<float> (x, labelTop, column, 13.0f), juce::Justification::centred, false);
