@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using presettest::getDefault;
@@ -121,7 +122,9 @@ TEST_F (ProgramsTest, EveryEntryAppliesItsValuesThenUpgradesSingleLayerSounds)
         {
             if (singleLayer && upgraded.count (value.paramID) > 0)
                 continue;
-            EXPECT_FLOAT_EQ (getReal (*processor, value.paramID), snapped (*processor, value.paramID, value.value))
+            // The tree stores real values and hands out normalised ones: allow the float round trip.
+            const auto expected = snapped (*processor, value.paramID, value.value);
+            EXPECT_NEAR (getReal (*processor, value.paramID), expected, 1.0e-5f * juce::jmax (1.0f, std::abs (expected)))
                 << index << " " << value.paramID;
         }
         if (singleLayer)
