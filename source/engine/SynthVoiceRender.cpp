@@ -242,9 +242,9 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         }
 
         auto& c = control[l];
-        // A layer that is off is not heard, and nothing reads its increment (layer 1's drives the
-        // sub oscillator and cross-mod, so it is always computed).
-        c.inc = (b.on || l == 0) ? noteToIncrement (pitch, sr) : 0.0;
+        // Every layer's phase runs, heard or not, so a layer switched on during a note joins in
+        // the same phase relationship as one that was on from the start.
+        c.inc = noteToIncrement (pitch, sr);
         c.pw = juce::jlimit (minPulseWidth, maxPulseWidth,
                              tri2 * global (pwmParam) * lfoModDepth + layer (l, pwParam) + lanes.pulseWidth + lfo * layer (l, lfoPwParam) * lfoModDepth);
         c.shape = juce::jlimit (0.0f, 1.0f, layer (l, shapeParam) + lfo * layer (l, lfoShpParam) * 0.5f);
@@ -352,14 +352,10 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         if (phase2 >= 1.0)
             phase2 -= 1.0;
 
-        float osc3 = 0.0f;
-        if (on3)
-        {
-            osc3 = renderOscillator (2, inc3, control[2].pw, control[2].shape, ssDetune, ssMix);
-            phase3 += inc3;
-            if (phase3 >= 1.0)
-                phase3 -= 1.0;
-        }
+        const float osc3 = on3 ? renderOscillator (2, inc3, control[2].pw, control[2].shape, ssDetune, ssMix) : 0.0f;
+        phase3 += inc3;
+        if (phase3 >= 1.0)
+            phase3 -= 1.0;
 
         float subSample = 0.0f;
         if (sub > 0.0f)

@@ -14,6 +14,8 @@ constexpr double positionTolerance = 1.0e-9;    // beats
 // sample 368 must not come out as 367.9999999 and land a sample early.
 constexpr double sampleTolerance = 1.0e-6;      // samples
 constexpr double maxUsablePosition = 1.0e12;     // beats; beyond this a step index no longer fits
+// How far a host's position may stray from the end of its previous block and still continue it.
+constexpr double hostRoundingSamples = 1.0;
 constexpr double humaniseMaxSeconds = 0.03;
 constexpr double strumMaxSeconds = 0.04;
 constexpr double humaniseVelocityDepth = 0.3;
@@ -102,12 +104,14 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     const double blockEnd = position + numSamples / samplesPerBeat;
     const int length = patternLength (settings);
 
-    // While the transport runs on without a jump, steps continue from the last one played: a step
-    // the host's rounding put just before this block's start still plays (at sample 0), and none
-    // plays twice. After a jump (or the first block) the song position alone decides.
+    // While the transport runs on from where the last block ended, steps continue from the last
+    // one played: a step the host's rounding put just before this block's start still plays (at
+    // sample 0), and none plays twice. Any other move (a loop back, however short, or a jump
+    // forward) and the first block leave it to the song position alone.
     // A new rate is a new step grid, whose step numbers do not continue the old ones.
+    const double roundingBeats = juce::jmax (positionTolerance, hostRoundingSamples / samplesPerBeat);
     const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep
-                            && std::abs (position - hostNextPosition) < 0.5 * beatsPerStep;
+                            && std::abs (position - hostNextPosition) <= roundingBeats;
 
     // At most one step per sample plus those around the block's ends: a hard stop whatever the numbers.
     const std::int64_t maxIterations = (std::int64_t) numSamples + 4;

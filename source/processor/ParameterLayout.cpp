@@ -2,6 +2,7 @@
 
 #include "engine/MotionLaneDestination.h"
 #include "processor/ArpTables.h"
+#include "processor/DiscreteIntParameter.h"
 #include "processor/ParameterIds.h"
 
 namespace
@@ -25,8 +26,8 @@ void addChoiceParameter (ParameterList& list, const juce::String& id, const juce
 void addIntParameter (ParameterList& list, const juce::String& id, const juce::String& name,
                       int minimum, int maximum, int defaultValue)
 {
-    list.push_back (std::make_unique<juce::AudioParameterInt> (juce::ParameterID { id, parameterVersion },
-                                                               name, minimum, maximum, defaultValue));
+    list.push_back (std::make_unique<DiscreteIntParameter> (juce::ParameterID { id, parameterVersion },
+                                                            name, minimum, maximum, defaultValue));
 }
 
 void addFloatParameter (ParameterList& list, const juce::String& id, const juce::String& name,

@@ -29,9 +29,7 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     const int n = buffer.getNumSamples();
     buffer.clear();
 
-    // An empty block leaves the on-screen keyboard's events queued for the next real block.
-    if (n > 0)
-        keyboardState.processNextMidiBuffer (midi, 0, n, true);
+    mergeKeyboard (midi, n);
 
     std::optional<double> hostTempo;
     std::optional<double> position;

@@ -81,6 +81,9 @@ public:
     void resetArpeggiator (juce::MidiBuffer& midi);
     ArpSettings readArpSettings() const noexcept;
 
+    // ---- on-screen keyboard (audio thread) ----
+    void mergeKeyboard (juce::MidiBuffer& midi, int numSamples);
+
     // ---- switch-overs between direct play, sequencer and arpeggiator (audio thread) ----
     void trackPassedThroughNotes (const juce::MidiBuffer& midi) noexcept;
     void releasePassedThroughNotes (juce::MidiBuffer& out);
@@ -133,6 +136,8 @@ public:
     static constexpr int numMidiChannels = 16;
     ReservedMidiBuffer switchOffMidi;   // note-offs of whatever stopped taking notes this block
     ReservedMidiBuffer switchMergeScratch;
+    ReservedMidiBuffer keyboardScratch;
+    ReservedMidiBuffer keyboardHeldBack; // on-screen keys pressed before empty blocks, oldest first
     MidiStorageExchange hostMidiStorage;
     std::array<std::array<bool, 128>, numMidiChannels> passedThroughNotes {}; // keys sounding directly
     bool anyNotePassedThrough = false;

@@ -93,8 +93,7 @@ TEST_F (HostParameterTest, LayoutComesFirstInOrderWithNamesStepsAndDefaults)
         const auto id = dynamic_cast<const juce::RangedAudioParameter&> (want).getParameterID();
 
         EXPECT_EQ (got.getName (128), want.getName (128)) << i << " " << id;
-        // The framework's VST3 wrapper publishes steps for discrete parameters only; its int
-        // parameter does not call itself discrete, so a host sees it as continuous.
+        // The framework's VST3 wrapper publishes steps for discrete parameters only.
         const auto hostSteps = want.isDiscrete() ? want.getNumSteps()
                                                  : juce::AudioProcessor::getDefaultNumParameterSteps();
         EXPECT_EQ (got.getNumSteps(), hostSteps) << id;
@@ -148,4 +147,36 @@ TEST_F (HostParameterTest, ArpeggiatorChoicesReadAsTheTables)
 
     EXPECT_EQ (hosted ("ARP_SCALE").getCurrentValueAsText(), "Minor Pentatonic");
     EXPECT_EQ (hosted ("ARP_RATE").getCurrentValueAsText(), "1/16");
+}
+
+TEST_F (HostParameterTest, IntegerParametersShowTheirSteps)
+{
+    const struct
+    {
+        const char* id;
+        int steps;
+    } rows[] {
+        { "ARP_LEN", 16 },    { "OSC2_SEMI", 49 }, { "O1_OCT", 5 },   { "BEND", 13 },
+        { "ARP_VEL", 127 },   { "ARP_D16", 49 },   { "ARP_T1", 25 },  { "MB_LEN", 64 },
+        { "UNI_VOICES", 7 },
+    };
+
+    for (const auto& row : rows)
+    {
+        auto& parameter = hosted (row.id);
+        EXPECT_TRUE (parameter.isDiscrete()) << row.id;
+        EXPECT_EQ (parameter.getNumSteps(), row.steps) << row.id;
+    }
+
+    // Every integer of the layout, not only the sampled ones.
+    int integers = 0;
+    for (auto* parameter : layout->getParameters())
+        if (auto* integer = dynamic_cast<juce::AudioParameterInt*> (parameter))
+        {
+            ++integers;
+            const auto& got = *plugin->getParameters()[integer->getParameterIndex()];
+            EXPECT_TRUE (got.isDiscrete()) << integer->getParameterID();
+            EXPECT_EQ (got.getNumSteps(), integer->getRange().getLength() + 1) << integer->getParameterID();
+        }
+    EXPECT_EQ (integers, 46);
 }

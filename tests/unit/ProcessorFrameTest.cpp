@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -182,6 +183,47 @@ TEST (ProcessorFrameTest, EmptyBlockKeepsGainAndKeyboardEvents)
         sawNoteOn = sawNoteOn || metadata.getMessage().isNoteOn();
     EXPECT_TRUE (sawNoteOn);
     EXPECT_GT (buffer.getMagnitude (0, 0, 256), 0.0f);
+}
+
+TEST (ProcessorFrameTest, KeyStateFollowsTheHostInEmptyBlocks)
+{
+    ZentrikAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 256);
+
+    // The host's note-on in an empty block reaches the key state at once, and an on-screen key
+    // pressed before it still waits for the next block with samples.
+    processor.keyboardState.noteOn (1, 64, 1.0f);
+    juce::MidiBuffer hostNotes;
+    hostNotes.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+    renderBlock (processor, 0, hostNotes);
+    EXPECT_TRUE (processor.keyboardState.isNoteOn (1, 60));
+    EXPECT_TRUE (processor.keyboardState.isNoteOn (1, 64));
+    int onScreenNoteOns = 0;
+    for (const auto metadata : hostNotes)
+        onScreenNoteOns += metadata.getMessage().isNoteOnOrOff() && metadata.getMessage().getNoteNumber() == 64 ? 1 : 0;
+    EXPECT_EQ (onScreenNoteOns, 0);
+
+    // Released on screen during another empty block: both events arrive, in order, with the next
+    // block's own events after them.
+    processor.keyboardState.noteOff (1, 64, 0.0f);
+    renderBlock (processor, 0);
+    EXPECT_FALSE (processor.keyboardState.isNoteOn (1, 64));
+
+    processor.keyboardState.noteOn (1, 67, 1.0f);
+    juce::MidiBuffer next;
+    next.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
+    renderBlock (processor, 256, next);
+    std::vector<juce::String> order;
+    for (const auto metadata : next)
+        order.push_back (metadata.getMessage().getDescription());
+    EXPECT_EQ (order, (std::vector<juce::String> { "Note on E3 Velocity 127 Channel 1", "Note off E3 Velocity 0 Channel 1",
+                                                    "Note off C3 Velocity 0 Channel 1", "Note on G3 Velocity 127 Channel 1" }));
+    EXPECT_FALSE (processor.keyboardState.isNoteOn (1, 60));
+
+    juce::MidiBuffer hostOff;
+    hostOff.addEvent (juce::MidiMessage::noteOff (1, 67), 0);
+    renderBlock (processor, 0, hostOff);
+    EXPECT_FALSE (processor.keyboardState.isNoteOn (1, 67));
 }
 
 TEST (ProcessorFrameTest, MasterGainRampsFromThePreviousBlock)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -59,6 +60,8 @@ public:
                                    at - start);
             }
             block.setSize (channels, n, false, false, true);
+            if (beforeBlock)
+                beforeBlock (start);
             processor.processBlock (block, midi);
             for (int ch = 0; ch < channels; ++ch)
                 out.copyFrom (ch, start, block, ch, 0, n);
@@ -77,6 +80,7 @@ public:
     double sampleRate;
     int blockSize;
     ZentrikAudioProcessor processor;
+    std::function<void (int blockStart)> beforeBlock; // parameter changes during a render
 };
 
 // Mean frequency over [from, to) seconds from the upward zero crossings (interpolated).
@@ -388,6 +392,55 @@ TEST (VoiceTest, RoutingAndMixEdges)
         juce::MidiBuffer none;
         f.processor.processBlock (block, none);
         EXPECT_EQ (f.activeVoices(), 0);
+    }
+}
+
+TEST (VoiceTest, LayerSwitchedOnMidNoteJoinsInTheRunningPhase)
+{
+    // Layer 1 and the other layer as sines at one pitch through layer 1's nearly open filter: in
+    // phase they add up, out of phase they cancel. A layer switched on during the note must sound
+    // as if it had been on from the start.
+    struct Case
+    {
+        const char* on;
+        const char* wave;
+        const char* fine;
+        const char* route;
+    };
+    const Case cases[] { { "O2_ON", "WAVE2", "DETUNE", "O2_ROUTE" }, { "O3_ON", "O3_WAVE", "O3_FINE", "O3_ROUTE" } };
+    const int switchAt = 12288; // a block boundary, a quarter second in
+
+    for (const auto& c : cases)
+    {
+        const auto renderWith = [&] (bool onFromStart)
+        {
+            VoiceFixture f;
+            f.set (c.wave, 4.0f);
+            f.set (c.fine, 0.0f);
+            f.set (c.route, 1.0f);
+            f.set ("CUTOFF", 18000.0f);
+            f.set ("KEYTRK", 1.0f);
+            f.set ("RESO", 0.0f);
+            f.set (c.on, onFromStart ? 1.0f : 0.0f);
+            f.beforeBlock = [&f, &c] (int start)
+            {
+                if (start == switchAt)
+                    f.set (c.on, 1.0f);
+            };
+            return f.render (0.5, { { 0.0, 69, 100 } });
+        };
+
+        const auto reference = renderWith (true);
+        const auto switched = renderWith (false);
+
+        // The filter forgets the different past within a few samples.
+        const int from = switchAt + 256, count = reference.getNumSamples() - from;
+        float most = 0.0f;
+        for (int i = from; i < reference.getNumSamples(); ++i)
+            most = juce::jmax (most, std::abs (switched.getSample (0, i) - reference.getSample (0, i)));
+        EXPECT_LT (most, 1.0e-4f) << c.on;
+        EXPECT_NEAR (switched.getRMSLevel (0, from, count), reference.getRMSLevel (0, from, count), 1.0e-4) << c.on;
+        EXPECT_GT (switched.getRMSLevel (0, from, count), 1.5f * switched.getRMSLevel (0, switchAt - 4096, 4096)) << c.on;
     }
 }
 

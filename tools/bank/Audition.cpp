@@ -1,0 +1,288 @@
+#include "Audition.h"
+
+#include "presets/FactoryPreset.h"
+#include "processor/ZentrikAudioProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace audition
+{
+namespace
+{
+bool contains (const char* text, const char* word) { return std::strstr (text, word) != nullptr; }
+
+bool setsArpOn (const FactoryPreset& preset)
+{
+    for (const auto& v : preset.values)
+        if (std::strcmp (v.paramID, "ARP_ON") == 0)
+            return v.value > 0.5f;
+    return false;
+}
+
+struct Note
+{
+    double startBeat;
+    double lengthBeats;
+    int note;
+    int velocity;
+};
+
+void add (juce::MidiMessageSequence& sequence, const Note& n)
+{
+    const double samplesPerBeat = sampleRate * 60.0 / bpm;
+    sequence.addEvent (juce::MidiMessage::noteOn (1, n.note, (juce::uint8) n.velocity),
+                       std::floor (n.startBeat * samplesPerBeat));
+    sequence.addEvent (juce::MidiMessage::noteOff (1, n.note),
+                       std::floor ((n.startBeat + n.lengthBeats) * samplesPerBeat));
+}
+
+// A transport that plays from the start at the audition tempo, so host-synced parts run.
+struct AuditionPlayHead final : juce::AudioPlayHead
+{
+    double seconds = 0.0;
+
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (bpm);
+        info.setTimeInSeconds (seconds);
+        info.setPpqPosition (seconds * bpm / 60.0);
+        info.setIsPlaying (true);
+        return info;
+    }
+};
+
+// Until the processor has its own loader: the same reset, apply and single-layer upgrade.
+template <typename Processor>
+auto loadThroughProcessor (Processor& processor, int index, int) -> decltype (processor.loadFactoryPreset (index), void())
+{
+    processor.loadFactoryPreset (index);
+}
+
+void setReal (juce::RangedAudioParameter& parameter, float value)
+{
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
+template <typename Processor>
+void loadThroughProcessor (Processor& processor, int index, long)
+{
+    const auto& preset = getFactoryPresets()[(size_t) index];
+
+    for (auto* p : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
+        {
+            const auto id = ranged->getParameterID();
+            if (! id.startsWith ("SEQ_") && ! id.startsWith ("RIBBON") && id != "ARP_LATCH")
+                ranged->setValueNotifyingHost (ranged->getDefaultValue());
+        }
+
+    bool hasRoute = false;
+    for (const auto& v : preset.values)
+    {
+        hasRoute = hasRoute || std::strcmp (v.paramID, "O2_ROUTE") == 0;
+        if (auto* parameter = processor.parameters.getParameter (v.paramID))
+            setReal (*parameter, v.value);
+    }
+
+    if (hasRoute)
+        return;
+
+    static const char* const layerIds[] = { "FLT_MODE", "CUTOFF", "RESO", "DRIVE", "FENV_AMT", "KEYTRK", "F_ATTACK",
+                                            "F_DECAY", "F_SUSTAIN", "F_RELEASE", "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
+    auto& tree = processor.parameters;
+    for (const juce::String prefix : { "O2_", "O3_" })
+    {
+        for (const auto* id : layerIds)
+            setReal (*tree.getParameter (prefix + id), tree.getRawParameterValue (id)->load());
+        setReal (*tree.getParameter (prefix + "PW"), tree.getRawParameterValue ("PW")->load());
+        setReal (*tree.getParameter (prefix + "ROUTE"), 1.0f);
+    }
+    if ((int) tree.getRawParameterValue ("WAVE2")->load() == 2)
+        setReal (*tree.getParameter ("WAVE2"), 0.0f);
+}
+} // namespace
+
+const char* phraseName (Phrase phrase)
+{
+    switch (phrase)
+    {
+        case Phrase::chord:     return "chord";
+        case Phrase::stabs:     return "stabs";
+        case Phrase::bassLine:  return "bass line";
+        case Phrase::leadLine:  return "lead line";
+        case Phrase::notes:     return "notes";
+        case Phrase::heldChord: return "held chord";
+        case Phrase::heldNote:  return "held note";
+    }
+    return "?";
+}
+
+Phrase phraseFor (const FactoryPreset& preset)
+{
+    const auto* category = preset.category;
+    const auto* name = preset.name;
+
+    if (setsArpOn (preset))
+        return Phrase::heldChord;
+    if (std::strcmp (category, "FX") == 0)
+        return Phrase::heldNote;
+    if (std::strcmp (category, "MOTION") == 0)
+        return Phrase::heldChord;
+    if (contains (name, "Bass"))
+        return Phrase::bassLine;
+    if (contains (name, "Lead") || std::strcmp (category, "LEAD") == 0)
+        return Phrase::leadLine;
+    if (contains (name, "Stab") || contains (name, "Hit"))
+        return Phrase::stabs;
+    if (std::strcmp (category, "PLUCKS & BELLS") == 0 || contains (name, "Pluck") || contains (name, "Bell")
+        || contains (name, "Pizzicato"))
+        return Phrase::notes;
+    return Phrase::chord;
+}
+
+juce::MidiMessageSequence makePhrase (Phrase phrase)
+{
+    juce::MidiMessageSequence sequence;
+    const double beats = heldSeconds * bpm / 60.0;
+
+    switch (phrase)
+    {
+        case Phrase::chord:
+            for (int note : { 48, 55, 60, 63 })
+                add (sequence, { 0.0, beats, note, 100 });
+            break;
+
+        case Phrase::stabs:
+            for (int hit = 0; hit < 4; ++hit)
+                for (int note : { 48, 55, 60, 63 })
+                    add (sequence, { hit * 1.0 + 0.5, 0.25, note, 110 });
+            break;
+
+        case Phrase::bassLine:
+        {
+            const int line[16] { 36, 48, 43, 36, 46, 48, 39, 41, 36, 48, 43, 51, 50, 48, 46, 43 };
+            for (int i = 0; i < 16; ++i)
+                add (sequence, { i * 0.25, 0.2, line[i], i % 4 == 0 ? 120 : 90 });
+            break;
+        }
+
+        case Phrase::leadLine:
+        {
+            const int line[8] { 60, 63, 67, 70, 72, 70, 67, 65 };
+            for (int i = 0; i < 8; ++i)
+                add (sequence, { i * 0.5, i == 7 ? 0.5 : 0.55, line[i], 105 });
+            break;
+        }
+
+        case Phrase::notes:
+        {
+            const int line[4] { 60, 67, 64, 72 };
+            for (int i = 0; i < 4; ++i)
+                add (sequence, { i * 1.0, 0.8, line[i], 105 });
+            break;
+        }
+
+        case Phrase::heldChord:
+            for (int note : { 48, 52, 55 })
+                add (sequence, { 0.0, beats, note, 100 });
+            break;
+
+        case Phrase::heldNote:
+            add (sequence, { 0.0, beats, 60, 100 });
+            break;
+    }
+
+    sequence.sort();
+    sequence.updateMatchedPairs();
+    return sequence;
+}
+
+void loadPreset (ZentrikAudioProcessor& processor, int index)
+{
+    loadThroughProcessor (processor, index, 0);
+}
+
+float Result::peakBeforeClipper() const noexcept
+{
+    return peak < 1.0f ? (float) std::atanh ((double) peak) : std::numeric_limits<float>::infinity();
+}
+
+Result render (int index, double extraTailSeconds)
+{
+    const auto& preset = getFactoryPresets()[(size_t) index];
+    const auto sequence = makePhrase (phraseFor (preset));
+
+    ZentrikAudioProcessor processor;
+    loadPreset (processor, index);
+
+    constexpr int block = 512;
+    const auto total = (int) std::ceil ((heldSeconds + releaseSeconds + juce::jmax (0.0, extraTailSeconds)) * sampleRate);
+
+    processor.setPlayConfigDetails (0, 2, sampleRate, block);
+    processor.prepareToPlay (sampleRate, block);
+    AuditionPlayHead playHead;
+    processor.setPlayHead (&playHead);
+
+    Result result;
+    result.audio.setSize (2, total);
+    juce::AudioBuffer<float> buffer (2, block);
+    juce::MidiBuffer midi;
+    midi.ensureSize (1024);
+    int nextEvent = 0;
+
+    for (int start = 0; start < total; start += block)
+    {
+        const int n = juce::jmin (block, total - start);
+        midi.clear();
+        for (; nextEvent < sequence.getNumEvents(); ++nextEvent)
+        {
+            const auto& message = sequence.getEventPointer (nextEvent)->message;
+            if (message.getTimeStamp() >= start + n)
+                break;
+            midi.addEvent (message, juce::jlimit (0, n - 1, (int) message.getTimeStamp() - start));
+        }
+
+        buffer.setSize (2, n, false, false, true);
+        playHead.seconds = start / sampleRate;
+        processor.processBlock (buffer, midi);
+        for (int ch = 0; ch < 2; ++ch)
+            result.audio.copyFrom (ch, start, buffer, ch, 0, n);
+    }
+
+    processor.releaseResources();
+    processor.setPlayHead (nullptr);
+    result.voiceStarts = processor.voiceShared.noteCounter;
+
+    const auto first = (int) (measureFrom * sampleRate);
+    const auto last = (int) (heldSeconds * sampleRate);
+    double sumSquares = 0.0;
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto* samples = result.audio.getReadPointer (ch);
+        for (int i = 0; i < total; ++i)
+        {
+            const float s = samples[i];
+            result.finite = result.finite && std::isfinite (s);
+            result.peak = juce::jmax (result.peak, std::abs (s));
+            if (i >= first && i < last)
+                sumSquares += (double) s * s;
+        }
+    }
+
+    const double meanSquare = sumSquares / (2.0 * (last - first));
+    result.rmsDb = meanSquare > 0.0 ? (float) (10.0 * std::log10 (meanSquare)) : -200.0f;
+    return result;
+}
+
+float median (std::vector<float> values)
+{
+    if (values.empty())
+        return 0.0f;
+    std::sort (values.begin(), values.end());
+    const auto mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : 0.5f * (values[mid - 1] + values[mid]);
+}
+} // namespace audition

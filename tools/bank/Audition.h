@@ -1,0 +1,62 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <string>
+
+class ZentrikAudioProcessor;
+struct FactoryPreset;
+
+// Plays factory presets through the real processor with a short fixed phrase that suits each
+// sound, and measures what came out. Shared by the audition tool and the bank tests, so both
+// judge a preset by the same numbers.
+namespace audition
+{
+enum class Phrase
+{
+    chord,     // one four-note chord held: pads, keys, brass, strings
+    stabs,     // a short four-note chord struck on every off-beat eighth: stabs and hits
+    bassLine,  // sixteenth notes low down
+    leadLine,  // a legato eighth-note melody in the middle of the keyboard
+    notes,     // four separate notes, half a second apart: plucks and bells
+    heldChord, // a three-note chord held for the arpeggiator to play
+    heldNote   // one note held: effects
+};
+
+const char* phraseName (Phrase phrase);
+
+// The phrase a preset is auditioned with, from its arpeggiator switch, category and name.
+Phrase phraseFor (const FactoryPreset& preset);
+
+constexpr double sampleRate = 48000.0;
+constexpr double bpm = 120.0;
+constexpr double heldSeconds = 2.0;      // every phrase's notes end by then
+constexpr double measureFrom = 1.0;      // loudness is measured over [measureFrom, heldSeconds)
+constexpr double releaseSeconds = 0.5;   // rendered after the notes end, counted in the peak
+constexpr float silentBelow = 1.0e-4f;   // -80 dBFS
+
+// The phrase as note events with timestamps in samples at sampleRate.
+juce::MidiMessageSequence makePhrase (Phrase phrase);
+
+// Applies bank entry index to the processor's parameters the way a host's program change does.
+void loadPreset (ZentrikAudioProcessor& processor, int index);
+
+struct Result
+{
+    juce::AudioBuffer<float> audio;   // the whole render, notes, release and any extra tail
+    float peak = 0.0f;                // over the whole render
+    float rmsDb = -200.0f;            // over the measuring window, both channels
+    int voiceStarts = 0;              // voices the synthesiser started (unison stacks count each)
+    bool finite = true;
+    bool silent() const noexcept { return peak < silentBelow; }
+    // The level before the final tanh soft clipper (which is the last thing that touches a sample).
+    float peakBeforeClipper() const noexcept;
+};
+
+// Loads preset index into a fresh processor and plays its phrase; extraTail seconds are rendered
+// after the measured part, for listening.
+Result render (int index, double extraTailSeconds = 0.0);
+
+// Median of the values (the middle one, or the mean of the two middle ones); 0 for none.
+float median (std::vector<float> values);
+} // namespace audition

@@ -1,0 +1,164 @@
+// corvane_bank: auditions factory presets. Each is loaded into a fresh processor the way a host's
+// program change loads it, played with a short phrase that suits its category, written to WAV and
+// measured: peak, peak before the soft clipper, loudness after the attack, voices started.
+#include "Audition.h"
+
+#include "presets/FactoryPreset.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace
+{
+struct Options
+{
+    std::vector<int> indices;
+    juce::File folder { juce::File::getCurrentWorkingDirectory().getChildFile ("bank-audition") };
+    bool writeWav = true;
+    double tailSeconds = 1.5;
+};
+
+void printUsage()
+{
+    std::cout << "usage: corvane_bank [options] (--all | N | N-M ...)\n"
+                 "  --all               every factory preset, then the bank's median loudness\n"
+                 "  N, N-M              one preset or a range of presets by program number\n"
+                 "  -o, --out FOLDER    where the WAV files go (default ./bank-audition)\n"
+                 "  --no-wav            measure only\n"
+                 "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
+                 "Columns: peak and RMS in dBFS (RMS over "
+              << audition::measureFrom << " to " << audition::heldSeconds
+              << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
+                 "'voices' the voices started (an arpeggio shows its stream of notes there).\n";
+}
+
+bool addRange (const juce::String& arg, std::vector<int>& indices)
+{
+    const int count = (int) getFactoryPresets().size();
+    const auto first = arg.upToFirstOccurrenceOf ("-", false, false);
+    const auto last = arg.contains ("-") ? arg.fromFirstOccurrenceOf ("-", false, false) : first;
+    if (! first.containsOnly ("0123456789") || ! last.containsOnly ("0123456789") || first.isEmpty() || last.isEmpty())
+        return false;
+
+    const int a = first.getIntValue(), b = last.getIntValue();
+    if (a < 0 || b >= count || a > b)
+    {
+        std::cerr << "presets run from 0 to " << count - 1 << "\n";
+        return false;
+    }
+    for (int i = a; i <= b; ++i)
+        indices.push_back (i);
+    return true;
+}
+
+bool parseArguments (const juce::StringArray& args, Options& options)
+{
+    for (int i = 0; i < args.size(); ++i)
+    {
+        const auto& arg = args[i];
+        if (arg == "-h" || arg == "--help")
+        {
+            printUsage();
+            std::exit (0);
+        }
+        if (arg == "--all")
+            addRange ("0-" + juce::String ((int) getFactoryPresets().size() - 1), options.indices);
+        else if ((arg == "-o" || arg == "--out") && i + 1 < args.size())
+            options.folder = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
+        else if (arg == "--no-wav")
+            options.writeWav = false;
+        else if (arg == "--tail" && i + 1 < args.size())
+            options.tailSeconds = juce::jlimit (0.0, 30.0, args[++i].getDoubleValue());
+        else if (! addRange (arg, options.indices))
+        {
+            std::cerr << "unknown argument: " << arg << "\n";
+            return false;
+        }
+    }
+    return ! options.indices.empty();
+}
+
+// A file name from the program number and the preset name, with nothing a shell or file system
+// would read specially.
+juce::String fileNameFor (int index, const FactoryPreset& preset)
+{
+    auto name = juce::String (preset.name).retainCharacters (
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -").replaceCharacter (' ', '_');
+    return juce::String (index).paddedLeft ('0', 3) + "_" + name + ".wav";
+}
+
+bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
+{
+    file.deleteFile();
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (
+        file.createOutputStream().release(), audition::sampleRate, (unsigned int) audio.getNumChannels(), 24, {}, 0));
+    return writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+}
+
+float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -200.0f); }
+
+int run (const Options& options)
+{
+    if (options.writeWav && ! options.folder.createDirectory())
+    {
+        std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";
+        return 1;
+    }
+
+    std::printf ("%4s  %-18s %-26s %-10s %7s %7s %7s %6s\n", "#", "category", "name", "phrase", "peak", "clip",
+                 "rms", "voices");
+
+    std::vector<float> levels;
+    int silent = 0, failed = 0;
+    for (int index : options.indices)
+    {
+        const auto& preset = getFactoryPresets()[(size_t) index];
+        const auto result = audition::render (index, options.writeWav ? options.tailSeconds : 0.0);
+
+        const char* flag = ! result.finite ? "  NOT FINITE" : result.silent() ? "  SILENT" : "";
+        std::printf ("%4d  %-18.18s %-26.26s %-10s %7.1f %7.1f %7.1f %6d%s\n", index, preset.category, preset.name,
+                     audition::phraseName (audition::phraseFor (preset)), toDb (result.peak),
+                     toDb (result.peakBeforeClipper()), result.rmsDb, result.voiceStarts, flag);
+        std::fflush (stdout);
+
+        silent += result.silent() ? 1 : 0;
+        failed += result.finite ? 0 : 1;
+        if (result.finite && ! result.silent())
+            levels.push_back (result.rmsDb);
+
+        if (options.writeWav && ! writeWav (options.folder.getChildFile (fileNameFor (index, preset)), result.audio))
+        {
+            std::cerr << "cannot write into " << options.folder.getFullPathName() << "\n";
+            return 1;
+        }
+    }
+
+    if (options.indices.size() > 1)
+        std::printf ("%zu presets: median RMS %.1f dBFS, %d silent, %d not finite\n", options.indices.size(),
+                     audition::median (levels), silent, failed);
+    if (options.writeWav)
+        std::printf ("WAV files in %s\n", options.folder.getFullPathName().toRawUTF8());
+    return failed > 0 ? 1 : 0;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::CharPointer_UTF8 (argv[i]));
+
+    Options options;
+    if (! parseArguments (args, options))
+    {
+        printUsage();
+        return 2;
+    }
+    return run (options);
+}
