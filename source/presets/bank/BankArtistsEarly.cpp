@@ -20,7 +20,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ATTACK", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "CHORUS", 2.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
             { "REV_MIX", 0.5f }, { "OSC1LVL", 0.6f }, { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 1.0f },
-            { "LFO1_PITCH", 0.05f }, { "MASTER", -12.0f }
+            { "LFO1_PITCH", 0.05f }, { "MASTER", -14.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Olympic Piano Brass", { // 122
             { "WAVE1", 0.0f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.5f }, { "OSC2LVL", 0.6f },
@@ -28,7 +28,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "CUTOFF", 1200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.45f }, { "F_ATTACK", 0.005f },
             { "F_DECAY", 0.9f }, { "F_SUSTAIN", 0.35f }, { "ATTACK", 0.003f }, { "DECAY", 1.2f },
             { "SUSTAIN", 0.55f }, { "RELEASE", 0.7f }, { "VELSENS", 0.7f }, { "CHORUS", 1.0f },
-            { "DLY_MIX", 0.1f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "MASTER", -3.0f }
+            { "DLY_MIX", 0.1f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "MASTER", -2.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Green Memories", { // 123
             { "WAVE1", 3.0f }, { "WAVE2", 4.0f }, { "O2_OCT", 1.0f }, { "OSC2LVL", 0.4f },
@@ -36,7 +36,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "DECAY", 2.5f }, { "SUSTAIN", 0.35f }, { "RELEASE", 1.2f }, { "LFO1_RATE", 4.8f },
             { "LFO1_DELAY", 0.8f }, { "LFO1_PITCH", 0.06f }, { "CHORUS", 1.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.85f },
-            { "REV_MIX", 0.4f }, { "VELSENS", 0.6f }, { "MASTER", 1.5f }
+            { "REV_MIX", 0.4f }, { "MASTER", 1.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Conquest Brass", { // 124
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.5f },
@@ -173,7 +173,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ARP_P9", 2.0f }, { "ARP_P10", 1.0f }, { "ARP_P11", 1.0f }, { "ARP_P12", 3.0f },
             { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f }, { "ARP_P15", 1.0f }, { "ARP_P16", 1.0f },
             { "DLY_TIME", 1.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.35f }, { "REV_SIZE", 0.9f },
-            { "REV_MIX", 0.45f }, { "VELSENS", 0.7f }, { "MASTER", 0.5f }
+            { "REV_MIX", 0.45f }, { "VELSENS", 0.7f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/French Space Pop", "Zoo Voices", { // 136
             { "WAVE1", 16.0f }, { "SHAPE1", 0.4f }, { "O1_LFO_SHAPE", 4.0f },
@@ -250,7 +250,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "O3_LVL", 0.2f }, { "CUTOFF", 2000.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 1.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "PH_MIX", 0.35f }, { "PH_RATE", 0.12f },
             { "CHORUS", 2.0f }, { "DLY_FB", 0.6f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.55f }, { "OSC1LVL", 0.5f }, { "OSC2LVL", 0.4f }, { "MASTER", -12.0f }
+            { "REV_MIX", 0.55f }, { "OSC1LVL", 0.5f }, { "OSC2LVL", 0.4f }, { "MASTER", -13.5f }
         } },
         { "ARTISTS/Cosmic 70s", "Modular Bleeps", { // 145
             { "ARP_ON", 1.0f }, { "ARP_MODE", 3.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.5f },
