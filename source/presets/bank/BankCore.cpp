@@ -289,7 +289,7 @@ std::vector<FactoryPreset> makeCoreSounds()
         } },
         { "KEYS", "Harpsichord", { // 35
             { "WAVE1", 1.0f }, { "PW", 0.15f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f },
-            { "OSC2LVL", 0.5f }, { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.3f },
+            { "OSC2LVL", 0.5f }, { "CUTOFF", 6000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.3f },
             { "F_DECAY", 0.5f }, { "KEYTRK", 1.0f }, { "ATTACK", 0.001f }, { "DECAY", 3.0f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.35f }, { "VELSENS", 0.2f }, { "REV_SIZE", 0.4f },
             { "REV_MIX", 0.2f }, { "F_SUSTAIN", 0.0f }, { "O2_PAN", 0.25f }, { "DRIFT", 0.05f },
@@ -364,7 +364,7 @@ std::vector<FactoryPreset> makeCoreSounds()
         } },
         { "PLUCKS & BELLS", "FM Metal", { // 44
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 35.0f },
-            { "OSC2LVL", 0.1f }, { "XMOD", 0.7f }, { "CUTOFF", 9000.0f }, { "RESO", 0.0f },
+            { "OSC2LVL", 0.1f }, { "XMOD", 0.95f }, { "CUTOFF", 9000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "DRIFT", 0.0f }, { "REV_MIX", 0.3f }, { "F_RELEASE", 1.2f },
             { "VELSENS", 0.7f }, { "MASTER", -1.0f }

@@ -209,8 +209,8 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MB_S2", 0.3f }, { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "MASTER", -11.5f }
         } },
         { "MOTION", "Cross Mod Bells", { // 68
-            { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 0.0f },
-            { "OSC2LVL", 0.15f }, { "XMOD", 0.2f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
+            { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "O1_OCT", 1.0f },
+            { "OSC2LVL", 0.15f }, { "XMOD", 0.35f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.002f }, { "DECAY", 1.5f }, { "SUSTAIN", 0.35f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MA_DEST", 10.0f },
             { "MA_AMT", 0.8f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.2f },
@@ -270,8 +270,8 @@ std::vector<FactoryPreset> makePatternSounds()
             { "REV_MIX", 0.2f }, { "LFO1_RATE", 4.0f }, { "LFO1_AMP", 0.1f }, { "MASTER", -1.5f }
         } },
         { "CLASSIC WAVES", "DX Brass Section", { // 74
-            { "WAVE1", 12.0f }, { "SHAPE1", 0.5f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.35f },
-            { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 1500.0f }, { "RESO", 0.1f },
+            { "WAVE1", 12.0f }, { "SHAPE1", 0.65f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.6f },
+            { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 2800.0f }, { "RESO", 0.1f },
             { "FENV_AMT", 0.4f }, { "F_ATTACK", 0.06f }, { "F_DECAY", 0.5f },
             { "F_SUSTAIN", 0.55f }, { "ATTACK", 0.04f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f },
             { "LFO1_DELAY", 0.5f }, { "LFO1_PITCH", 0.1f }, { "REV_MIX", 0.2f }, { "CHORUS", 1.0f },
@@ -287,8 +287,8 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MASTER", -7.5f }
         } },
         { "CLASSIC WAVES", "Juno Pulse Strings", { // 76
-            { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "PWM", 0.5f }, { "LFO2_RATE", 0.6f },
-            { "OSC2LVL", 0.0f }, { "SUB", 0.2f }, { "CUTOFF", 2500.0f }, { "RESO", 0.1f },
+            { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "PWM", 0.25f }, { "LFO2_RATE", 0.6f },
+            { "OSC2LVL", 0.0f }, { "SUB", 0.2f }, { "CUTOFF", 5000.0f }, { "RESO", 0.1f },
             { "FENV_AMT", 0.1f }, { "ATTACK", 0.3f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.9f },
             { "CHORUS", 2.0f }, { "REV_MIX", 0.25f }, { "DRIFT", 0.4f }, { "VELSENS", 0.3f },
             { "MASTER", -11.0f }
