@@ -253,10 +253,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/French House", "Talkbox Robot", { // 179
             { "WAVE1", 16.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f },
-            { "CUTOFF", 1400.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
+            { "CUTOFF", 2200.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 0.15f }, { "GLIDE", 0.04f }, { "O1_LFO_SHAPE", 0.0f }, { "O1_LFO_SYNC", 1.0f },
             { "O1_LFO_DIV", 3.0f }, { "O1_LFO_SHP", 0.7f },
-            { "MA_DEST", 1.0f }, { "MA_AMT", 0.35f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
+            { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
             { "MA_SMOOTH", 0.8f }, { "MA_S1", -0.6f }, { "MA_S2", 0.4f }, { "MA_S3", 0.9f }, { "MA_S4", 0.1f },
             { "MA_S5", -0.3f }, { "MA_S6", 0.7f }, { "MA_S7", 0.2f }, { "MA_S8", -0.8f }, { "MASTER", -4.2f }
         } },
@@ -391,9 +391,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/Munich Disco", "Sparkle Hats Pad", { // 197
             { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.6f },
-            { "NOISE", 0.04f }, { "CUTOFF", 3500.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f },
+            { "NOISE", 0.04f }, { "CUTOFF", 5000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f },
             { "F_ATTACK", 0.5f }, { "ATTACK", 0.4f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.5f },
-            { "NOISE_TYPE", 5.0f }, { "MB_DEST", 9.0f }, { "MB_AMT", 0.35f }, { "MB_LEN", 4.0f },
+            { "NOISE_TYPE", 5.0f }, { "MB_DEST", 9.0f }, { "MB_AMT", 0.8f }, { "MB_LEN", 4.0f },
             { "MB_S3", 1.0f }, { "CHORUS", 2.0f }, { "REV_MIX", 0.35f }, { "MASTER", -3.0f }
         } },
         // ---- ARTISTS/New Wave ----
