@@ -11,8 +11,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.6f }, { "RELEASE", 0.15f },
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.45f },
             { "ARP_ACCENT", 0.6f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f }, { "ARP_P7", 0.0f },
-            { "ARP_T8", 12.0f }, { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f },
-            { "ARP_T16", 7.0f }, { "DLY_MIX", 0.22f }, { "REV_MIX", 0.15f }, { "PH_RATE", 0.08f },
+            { "ARP_P9", 2.0f }, { "ARP_T10", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f },
+            { "ARP_T15", 7.0f }, { "DLY_MIX", 0.22f }, { "REV_MIX", 0.15f }, { "PH_RATE", 0.08f },
             { "PH_MIX", 0.35f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Berlin School", "Rubycon Drone", { // 148
@@ -160,9 +160,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 2000.0f }, { "RESO", 0.7f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.08f },
             { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.3f },
             { "RELEASE", 0.08f }, { "ARP_ON", 1.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.35f },
-            { "ARP_TRANSPOSE", 12.0f }, { "ARP_P1", 2.0f }, { "ARP_P2", 0.0f }, { "ARP_P5", 0.0f },
-            { "ARP_T6", 12.0f }, { "ARP_P7", 0.0f }, { "ARP_P9", 2.0f }, { "ARP_P10", 0.0f },
-            { "ARP_T12", 7.0f }, { "ARP_P13", 0.0f }, { "ARP_T15", 12.0f }, { "ARP_P16", 0.0f },
+            { "ARP_TRANSPOSE", 12.0f }, { "ARP_P1", 2.0f }, { "ARP_P2", 0.0f }, { "ARP_T3", 12.0f },
+            { "ARP_P5", 0.0f }, { "ARP_P7", 0.0f }, { "ARP_P9", 2.0f }, { "ARP_P10", 0.0f },
+            { "ARP_P13", 0.0f }, { "ARP_T14", 7.0f }, { "ARP_T15", 12.0f }, { "ARP_P16", 0.0f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.3f }, { "DLY_MIX", 0.2f }, { "MASTER", 1.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Cycling Bass", { // 167
@@ -273,7 +273,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f },
             { "ARP_ON", 1.0f }, { "ARP_GATE", 0.45f }, { "ARP_ACCENT", 0.7f }, { "ARP_TRANSPOSE", -12.0f },
             { "ARP_P1", 2.0f }, { "ARP_T3", 12.0f }, { "ARP_P5", 2.0f }, { "ARP_T7", 12.0f },
-            { "ARP_P9", 2.0f }, { "ARP_T11", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_T15", 12.0f },
+            { "ARP_P9", 2.0f }, { "ARP_T10", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_T14", 12.0f },
             { "MASTER", 5.5f }
         } },
         { "ARTISTS/French House", "Aero Arp", { // 182
@@ -360,7 +360,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 0.6f }, { "RELEASE", 0.08f }, { "VELSENS", 0.7f }, { "GLIDE", 0.04f },
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.6f },
             { "ARP_ACCENT", 0.8f }, { "ARP_P1", 2.0f }, { "ARP_P3", 3.0f }, { "ARP_P5", 0.0f },
-            { "ARP_P6", 2.0f }, { "ARP_T6", 12.0f }, { "ARP_P8", 3.0f }, { "ARP_P10", 0.0f },
+            { "ARP_P6", 2.0f }, { "ARP_T7", 12.0f }, { "ARP_P8", 3.0f }, { "ARP_P10", 0.0f },
             { "ARP_P11", 2.0f }, { "ARP_P13", 3.0f }, { "ARP_T14", 12.0f }, { "ARP_P15", 2.0f },
             { "ARP_P16", 0.0f }, { "DLY_MIX", 0.2f }, { "MASTER", 0.8f }
         } },
