@@ -269,7 +269,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 0.8f }, { "KEYTRK", 0.6f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f },
             { "SUSTAIN", 0.45f }, { "RELEASE", 0.5f }, { "VELSENS", 0.7f }, { "LFO1_RATE", 4.5f },
             { "LFO1_AMP", 0.15f }, { "CHORUS", 1.0f }, { "O2_PAN", 0.2f }, { "F_SUSTAIN", 0.2f },
-            { "DRIFT", 0.1f }, { "MASTER", -0.5f }
+            { "DRIFT", 0.1f }, { "MASTER", -1.5f }
         } },
         { "KEYS", "Clavinet", { // 33
             { "WAVE1", 1.0f }, { "PW", 0.2f }, { "WAVE2", 0.0f }, { "DETUNE", 2.0f },

@@ -27,7 +27,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "LFO1_RATE", 0.1f }, { "LFO1_FILTER", 0.2f }, { "DLY_TIME", 1.0f },
             { "DLY_FB", 0.35f }, { "DLY_MIX", 0.2f }, { "ARP_T3", 12.0f }, { "ARP_T7", 12.0f },
             { "ARP_T10", 7.0f }, { "ARP_T14", 12.0f }, { "ARP_T15", -5.0f }, { "F_RELEASE", 0.1f },
-            { "KEYTRK", 0.4f }, { "DRIFT", 0.2f }, { "MASTER", 5.0f }
+            { "KEYTRK", 0.4f }, { "DRIFT", 0.2f }, { "MASTER", 4.0f }
         } },
         { "ARP & SEQUENCE", "Random Bleeps", { // 53
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 3.0f }, { "ARP_OCT", 3.0f },
