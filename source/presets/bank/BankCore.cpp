@@ -37,7 +37,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "SUB", 0.4f }, { "CUTOFF", 700.0f }, { "RESO", 0.2f }, { "DRIVE", 2.2f },
             { "FENV_AMT", 0.15f }, { "LFO1_RATE", 0.3f }, { "LFO1_FILTER", 0.15f },
             { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.2f }, { "PH_RATE", 0.2f },
-            { "PH_MIX", 0.3f }, { "DRIFT", 0.4f }, { "O1_FINE", -6.0f }, { "MASTER", -3.0f }
+            { "PH_MIX", 0.3f }, { "DRIFT", 0.4f }, { "KEYTRK", 0.4f }, { "MASTER", -3.0f }
         } },
         { "BASS", "Pluck Bass", { // 5
             { "WAVE1", 1.0f }, { "PW", 0.35f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f },
@@ -94,7 +94,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.2f }, { "FENV_AMT", 0.25f }, { "F_ATTACK", 0.001f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.3f }, { "ATTACK", 0.003f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.25f },
             { "GLIDE", 0.04f }, { "LFO1_RATE", 5.5f }, { "LFO1_DELAY", 0.5f },
-            { "LFO1_PITCH", 0.2f }, { "DLY_MIX", 0.15f }, { "BEND", 12.0f }, { "KEYTRK", 0.6f },
+            { "LFO1_PITCH", 0.2f }, { "DLY_MIX", 0.15f }, { "VELSENS", 0.4f }, { "KEYTRK", 0.6f },
             { "MW_DEPTH", 0.8f }, { "MASTER", 0.5f }
         } },
         { "LEAD", "Trance Lead", { // 12
@@ -128,7 +128,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_ATTACK", 0.02f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.002f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 0.2f }, { "DIRT_FUZZ", 0.35f }, { "DIRT_TONE", 0.6f },
             { "GLIDE", 0.05f }, { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.3f },
-            { "DLY_MIX", 0.15f }, { "BEND", 12.0f }, { "KEYTRK", 0.4f }, { "DRIFT", 0.2f },
+            { "DLY_MIX", 0.15f }, { "VELSENS", 0.5f }, { "KEYTRK", 0.4f }, { "DRIFT", 0.2f },
             { "MASTER", -3.0f }
         } },
         { "LEAD", "70s Mono Lead", { // 16
@@ -146,7 +146,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "DECAY", 0.1f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.05f }, { "VELSENS", 0.0f },
             { "DRIFT", 0.0f }, { "LFO1_RATE", 6.0f }, { "LFO1_DELAY", 0.25f },
             { "LFO1_PITCH", 0.3f }, { "DIRT_BITS", 6.0f }, { "DIRT_RATE", 22000.0f },
-            { "BEND", 12.0f }, { "GLIDE", 0.015f }, { "MASTER", -4.5f }
+            { "F_RELEASE", 0.05f }, { "GLIDE", 0.015f }, { "MASTER", -4.5f }
         } },
         { "LEAD", "Fifth Lead", { // 18
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 7.0f }, { "DETUNE", 3.0f },

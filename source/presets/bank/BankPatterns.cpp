@@ -96,7 +96,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "ATTACK", 0.001f }, { "DECAY", 0.7f }, { "SUSTAIN", 0.1f }, { "RELEASE", 0.2f },
             { "DLY_TIME", 1.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.4f }, { "REV_MIX", 0.25f },
             { "ARP_P1", 2.0f }, { "ARP_P6", 3.0f }, { "ARP_SWING", 55.0f }, { "CHORUS", 1.0f },
-            { "ARP_VEL", 110.0f }, { "MASTER", 6.0f }
+            { "KEYTRK", 0.5f }, { "MASTER", 6.0f }
         } },
         // ---- MOTION ----
         { "MOTION", "Motion Pad", { // 59
