@@ -350,13 +350,13 @@ std::vector<FactoryPreset> makeLayeredSounds()
         } },
         { "NEW IN V12 (ARP)", "Minor 9 Dance", { // 119
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 2.0f }, { "ARP_CHORD", 21.0f },
-            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.45f }, { "ARP_P1", 2.0f },
+            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.55f }, { "ARP_P1", 2.0f },
             { "ARP_P2", 0.0f }, { "ARP_P5", 0.0f }, { "ARP_P7", 2.0f }, { "ARP_P8", 0.0f },
             { "ARP_P11", 2.0f }, { "ARP_P13", 0.0f }, { "ARP_P15", 2.0f }, { "WAVE1", 15.0f },
-            { "SHAPE1", 0.7f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.6f }, { "CUTOFF", 2200.0f },
-            { "RESO", 0.25f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.15f }, { "DECAY", 0.35f },
-            { "SUSTAIN", 0.5f }, { "RELEASE", 0.15f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f },
-            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 6.0f }
+            { "SHAPE1", 0.7f }, { "WAVE2", 0.0f }, { "OSC2LVL", 1.0f }, { "CUTOFF", 3200.0f },
+            { "RESO", 0.15f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.15f }, { "DECAY", 0.35f },
+            { "SUSTAIN", 0.9f }, { "RELEASE", 0.15f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f },
+            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 4.5f }
         } },
     };
 }
