@@ -459,7 +459,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RESO", 0.5f }, { "DRIVE", 2.0f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 0.5f },
             { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.05f }, { "DECAY", 1.0f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.0f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.3f },
-            { "REV_MIX", 0.2f }, { "MASTER", -7.0f }
+            { "REV_MIX", 0.2f }, { "MASTER", -6.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Assault Synth Stab", { // 207
             { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
@@ -522,9 +522,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Synthwave", "VHS Keys", { // 215
             { "WAVE1", 13.0f }, { "WAVE2", 3.0f }, { "SHAPE1", 0.25f }, { "OSC2LVL", 0.4f },
             { "CUTOFF", 2500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.25f }, { "F_DECAY", 0.8f },
-            { "ATTACK", 0.01f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.35f }, { "RELEASE", 0.8f },
+            { "ATTACK", 0.01f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.45f }, { "RELEASE", 0.8f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "DIRT_TONE", 0.7f }, { "DIRT_WOW", 0.35f },
-            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 1.0f }
+            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 0.0f }
         } },
     };
 }
