@@ -14,13 +14,13 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "MASTER", -6.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Rain Tears Pad", { // 121
-            { "WAVE1", 1.0f }, { "PW", 0.4f }, { "PWM", 0.45f }, { "LFO2_RATE", 0.35f },
+            { "WAVE1", 0.0f }, { "DRIFT", 0.5f }, { "O1_FINE", -4.0f }, { "F_SUSTAIN", 0.6f },
             { "WAVE2", 0.0f }, { "DETUNE", -8.0f }, { "OSC2LVL", 0.4f }, { "CUTOFF", 1100.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 1.5f }, { "F_DECAY", 2.5f },
             { "ATTACK", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "CHORUS", 2.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
             { "REV_MIX", 0.5f }, { "OSC1LVL", 0.6f }, { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 1.0f },
-            { "LFO1_PITCH", 0.05f }, { "MASTER", -14.0f }
+            { "LFO1_PITCH", 0.05f }, { "MASTER", -4.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Olympic Piano Brass", { // 122
             { "WAVE1", 0.0f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.5f }, { "OSC2LVL", 0.6f },
@@ -40,27 +40,27 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
         } },
         { "ARTISTS/Cinematic 80s", "Conquest Brass", { // 124
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.5f },
-            { "DETUNE", 5.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 6.0f }, { "O3_LVL", 0.3f },
-            { "O3_FINE", -9.0f }, { "CUTOFF", 600.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.45f },
-            { "F_ATTACK", 0.6f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.35f },
-            { "SUSTAIN", 1.0f }, { "RELEASE", 1.6f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.92f },
-            { "REV_MIX", 0.45f }, { "MASTER", -12.0f }
+            { "DETUNE", 5.0f }, { "O3_ON", 1.0f }, { "O3_LVL", 0.3f }, { "O3_FINE", -9.0f },
+            { "CUTOFF", 600.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.45f }, { "F_ATTACK", 0.6f },
+            { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.35f }, { "SUSTAIN", 1.0f },
+            { "RELEASE", 1.6f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.92f }, { "REV_MIX", 0.45f },
+            { "O3_SEMI", 7.0f }, { "MASTER", -8.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Ribbon Soft Lead", { // 125
-            { "RIBBON_RANGE", 0.0f }, { "WAVE1", 3.0f }, { "PW", 0.3f }, { "OSC2_SEMI", 12.0f },
+            { "RIBBON_RANGE", 0.0f }, { "WAVE1", 3.0f }, { "OSC2_SEMI", 12.0f },
             { "OSC2LVL", 0.35f }, { "CUTOFF", 1800.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.2f },
             { "F_DECAY", 0.8f }, { "ATTACK", 0.04f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.6f },
             { "GLIDE", 0.12f }, { "LFO1_RATE", 5.2f }, { "LFO1_DELAY", 0.5f },
             { "LFO1_PITCH", 0.15f }, { "DLY_MIX", 0.25f }, { "REV_MIX", 0.3f },
-            { "MW_DEPTH", 0.6f }, { "VELSENS", 0.6f }, { "MASTER", -2.5f }
+            { "MW_DEPTH", 0.6f }, { "VELSENS", 0.6f }, { "F_SUSTAIN", 0.5f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Heaven Choir", { // 126
             { "WAVE1", 16.0f }, { "SHAPE1", 0.55f }, { "O1_LFO_RATE", 0.3f },
             { "O1_LFO_SHP", 0.15f }, { "WAVE2", 16.0f }, { "SHAPE2", 0.7f }, { "DETUNE", 10.0f },
-            { "OSC2LVL", 0.5f }, { "CUTOFF", 3000.0f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.7f },
+            { "OSC2LVL", 0.5f }, { "CUTOFF", 110.0f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.7f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.2f }, { "LFO1_RATE", 4.5f },
             { "LFO1_PITCH", 0.07f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "OSC1LVL", 0.6f }, { "NOISE", 0.04f }, { "NOISE_TYPE", 1.0f }, { "MASTER", -12.0f }
+            { "OSC1LVL", 0.6f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Antarctic Bells", { // 127
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 14.0f }, { "DETUNE", 37.0f },
@@ -112,7 +112,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "LFO1_RATE", 0.18f }, { "LFO1_FILTER", 0.6f }, { "FENV_AMT", 0.3f },
             { "F_ATTACK", 2.5f }, { "F_DECAY", 3.0f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 3.5f }, { "PH_MIX", 0.4f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f },
-            { "NOISE_COLOR", 0.2f }, { "CHORUS", 1.0f }, { "MASTER", -6.0f }
+            { "NOISE_COLOR", 0.2f }, { "MASTER", -7.0f }
         } },
         { "ARTISTS/French Space Pop", "Equinox Sequence", { // 133
             { "ARP_ON", 1.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.5f }, { "ARP_P1", 2.0f },
@@ -179,10 +179,10 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "WAVE1", 16.0f }, { "SHAPE1", 0.4f }, { "O1_LFO_SHAPE", 4.0f },
             { "O1_LFO_RATE", 3.0f }, { "O1_LFO_SHP", 0.8f }, { "WAVE2", 16.0f }, { "SHAPE2", 0.8f },
             { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f }, { "O2_LFO_SHAPE", 0.0f },
-            { "O2_LFO_RATE", 0.4f }, { "O2_LFO_SHP", 0.6f }, { "CUTOFF", 2800.0f },
-            { "RESO", 0.2f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.05f }, { "SUSTAIN", 0.9f },
+            { "O2_LFO_RATE", 0.4f }, { "O2_LFO_SHP", 0.6f }, { "CUTOFF", 120.0f },
+            { "RESO", 0.05f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.05f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 0.8f }, { "GLIDE", 0.1f }, { "LFO1_PITCH", 0.1f }, { "DLY_MIX", 0.2f },
-            { "REV_MIX", 0.35f }, { "MASTER", -7.0f }
+            { "REV_MIX", 0.35f }, { "FLT_MODE", 3.0f }, { "MASTER", -3.0f }
         } },
         { "ARTISTS/French Space Pop", "Rendezvous Theme", { // 137
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
@@ -194,18 +194,18 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
         } },
         { "ARTISTS/French Space Pop", "Chronology Pulse", { // 138
             { "ARP_ON", 1.0f }, { "ARP_RUN", 9.0f }, { "ARP_GATE", 0.3f }, { "ARP_P1", 2.0f },
-            { "ARP_P9", 2.0f }, { "WAVE1", 1.0f }, { "PW", 0.3f }, { "PWM", 0.2f },
-            { "OSC2LVL", 0.3f }, { "OSC2_SEMI", -12.0f }, { "CUTOFF", 1400.0f }, { "RESO", 0.3f },
-            { "FENV_AMT", 0.4f }, { "F_DECAY", 0.12f }, { "DECAY", 0.15f }, { "SUSTAIN", 0.2f },
-            { "RELEASE", 0.1f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f }, { "DLY_MIX", 0.25f },
-            { "PH_MIX", 0.35f }, { "PH_RATE", 0.2f }, { "MASTER", 2.0f }
+            { "ARP_P9", 2.0f }, { "WAVE1", 1.0f }, { "PWM", 0.2f }, { "OSC2LVL", 0.3f },
+            { "OSC2_SEMI", -12.0f }, { "CUTOFF", 1400.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.4f },
+            { "F_DECAY", 0.12f }, { "DECAY", 0.15f }, { "SUSTAIN", 0.2f }, { "RELEASE", 0.1f },
+            { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f }, { "DLY_MIX", 0.25f }, { "PH_MIX", 0.35f },
+            { "PH_RATE", 0.2f }, { "ARP_OCT", 2.0f }, { "MASTER", 4.0f }
         } },
         { "ARTISTS/French Space Pop", "Eminent Organ Strings", { // 139
             { "WAVE1", 15.0f }, { "SHAPE1", 0.5f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f },
             { "OSC2LVL", 0.7f }, { "CUTOFF", 2800.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.12f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 0.9f }, { "CHORUS", 3.0f }, { "PH_MIX", 0.45f },
             { "PH_RATE", 0.3f }, { "PH_FEEDBACK", 0.55f }, { "REV_MIX", 0.3f }, { "O3_ON", 1.0f },
-            { "O3_WAVE", 6.0f }, { "O3_OCT", -1.0f }, { "O3_LVL", 0.4f }, { "MASTER", -7.0f }
+            { "O3_OCT", -1.0f }, { "O3_LVL", 0.4f }, { "O3_FINE", 8.0f }, { "MASTER", -3.0f }
         } },
         // ---- ARTISTS/Cosmic 70s ----
         { "ARTISTS/Cosmic 70s", "Moondawn Sequence", { // 140
@@ -247,10 +247,11 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "WAVE1", 16.0f }, { "SHAPE1", 0.2f }, { "O1_LFO_RATE", 0.15f },
             { "O1_LFO_SHP", 0.3f }, { "WAVE2", 16.0f }, { "SHAPE2", 0.35f }, { "DETUNE", -12.0f },
             { "O3_ON", 1.0f }, { "O3_WAVE", 16.0f }, { "O3_SHAPE", 0.5f }, { "O3_OCT", 1.0f },
-            { "O3_LVL", 0.2f }, { "CUTOFF", 2000.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 1.6f },
+            { "O3_LVL", 0.4f }, { "CUTOFF", 100.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 1.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "PH_MIX", 0.35f }, { "PH_RATE", 0.12f },
             { "CHORUS", 2.0f }, { "DLY_FB", 0.6f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.55f }, { "OSC1LVL", 0.5f }, { "OSC2LVL", 0.4f }, { "MASTER", -13.5f }
+            { "REV_MIX", 0.55f }, { "OSC1LVL", 1.0f }, { "OSC2LVL", 0.8f }, { "FLT_MODE", 3.0f },
+            { "MASTER", -2.0f }
         } },
         { "ARTISTS/Cosmic 70s", "Modular Bleeps", { // 145
             { "ARP_ON", 1.0f }, { "ARP_MODE", 3.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.5f },
