@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/AdsrEnvelope.h"
-#include "engine/LadderFilter.h"
+#include "engine/LayerFilterBank.h"
 #include "engine/MotionLane.h"
 #include "engine/NoiseSource.h"
 #include "engine/UnisonMember.h"
@@ -87,7 +87,6 @@ private:
     {
         AdsrEnvelope ampEnv;
         AdsrEnvelope filterEnv;
-        LadderFilter filter;
         float filterEnvValue = 0.0f;
         int lastFilterMode = 0;
     };
@@ -131,6 +130,7 @@ private:
     std::array<float, numParams> values {};
     LayerOscState layerOsc[numLayers];
     LayerVoiceState layers[numLayers];
+    LayerFilterBank filters; // lane f is filter f, the filter of layer f + 1
     juce::AudioBuffer<float> filterBuffer;
     juce::Random random;
     NoiseSource noise;

@@ -11,8 +11,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.6f }, { "RELEASE", 0.15f },
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.45f },
             { "ARP_ACCENT", 0.6f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f }, { "ARP_P7", 0.0f },
-            { "ARP_T8", 12.0f }, { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f },
-            { "ARP_T16", 7.0f }, { "DLY_MIX", 0.22f }, { "REV_MIX", 0.15f }, { "PH_RATE", 0.08f },
+            { "ARP_P9", 2.0f }, { "ARP_T10", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f },
+            { "ARP_T15", 7.0f }, { "DLY_MIX", 0.22f }, { "REV_MIX", 0.15f }, { "PH_RATE", 0.08f },
             { "PH_MIX", 0.35f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Berlin School", "Rubycon Drone", { // 148
@@ -160,9 +160,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 2000.0f }, { "RESO", 0.7f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.08f },
             { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.3f },
             { "RELEASE", 0.08f }, { "ARP_ON", 1.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.35f },
-            { "ARP_TRANSPOSE", 12.0f }, { "ARP_P1", 2.0f }, { "ARP_P2", 0.0f }, { "ARP_P5", 0.0f },
-            { "ARP_T6", 12.0f }, { "ARP_P7", 0.0f }, { "ARP_P9", 2.0f }, { "ARP_P10", 0.0f },
-            { "ARP_T12", 7.0f }, { "ARP_P13", 0.0f }, { "ARP_T15", 12.0f }, { "ARP_P16", 0.0f },
+            { "ARP_TRANSPOSE", 12.0f }, { "ARP_P1", 2.0f }, { "ARP_P2", 0.0f }, { "ARP_T3", 12.0f },
+            { "ARP_P5", 0.0f }, { "ARP_P7", 0.0f }, { "ARP_P9", 2.0f }, { "ARP_P10", 0.0f },
+            { "ARP_P13", 0.0f }, { "ARP_T14", 7.0f }, { "ARP_T15", 12.0f }, { "ARP_P16", 0.0f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.3f }, { "DLY_MIX", 0.2f }, { "MASTER", 1.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Cycling Bass", { // 167
@@ -253,10 +253,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/French House", "Talkbox Robot", { // 179
             { "WAVE1", 16.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f },
-            { "CUTOFF", 1400.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
+            { "CUTOFF", 2200.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 0.15f }, { "GLIDE", 0.04f }, { "O1_LFO_SHAPE", 0.0f }, { "O1_LFO_SYNC", 1.0f },
             { "O1_LFO_DIV", 3.0f }, { "O1_LFO_SHP", 0.7f },
-            { "MA_DEST", 1.0f }, { "MA_AMT", 0.35f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
+            { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
             { "MA_SMOOTH", 0.8f }, { "MA_S1", -0.6f }, { "MA_S2", 0.4f }, { "MA_S3", 0.9f }, { "MA_S4", 0.1f },
             { "MA_S5", -0.3f }, { "MA_S6", 0.7f }, { "MA_S7", 0.2f }, { "MA_S8", -0.8f }, { "MASTER", -4.2f }
         } },
@@ -273,7 +273,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f },
             { "ARP_ON", 1.0f }, { "ARP_GATE", 0.45f }, { "ARP_ACCENT", 0.7f }, { "ARP_TRANSPOSE", -12.0f },
             { "ARP_P1", 2.0f }, { "ARP_T3", 12.0f }, { "ARP_P5", 2.0f }, { "ARP_T7", 12.0f },
-            { "ARP_P9", 2.0f }, { "ARP_T11", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_T15", 12.0f },
+            { "ARP_P9", 2.0f }, { "ARP_T10", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_T14", 12.0f },
             { "MASTER", 5.5f }
         } },
         { "ARTISTS/French House", "Aero Arp", { // 182
@@ -360,7 +360,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 0.6f }, { "RELEASE", 0.08f }, { "VELSENS", 0.7f }, { "GLIDE", 0.04f },
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.6f },
             { "ARP_ACCENT", 0.8f }, { "ARP_P1", 2.0f }, { "ARP_P3", 3.0f }, { "ARP_P5", 0.0f },
-            { "ARP_P6", 2.0f }, { "ARP_T6", 12.0f }, { "ARP_P8", 3.0f }, { "ARP_P10", 0.0f },
+            { "ARP_P6", 2.0f }, { "ARP_T7", 12.0f }, { "ARP_P8", 3.0f }, { "ARP_P10", 0.0f },
             { "ARP_P11", 2.0f }, { "ARP_P13", 3.0f }, { "ARP_T14", 12.0f }, { "ARP_P15", 2.0f },
             { "ARP_P16", 0.0f }, { "DLY_MIX", 0.2f }, { "MASTER", 0.8f }
         } },
@@ -391,9 +391,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/Munich Disco", "Sparkle Hats Pad", { // 197
             { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.6f },
-            { "NOISE", 0.04f }, { "CUTOFF", 3500.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f },
+            { "NOISE", 0.04f }, { "CUTOFF", 5000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f },
             { "F_ATTACK", 0.5f }, { "ATTACK", 0.4f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.5f },
-            { "NOISE_TYPE", 5.0f }, { "MB_DEST", 9.0f }, { "MB_AMT", 0.35f }, { "MB_LEN", 4.0f },
+            { "NOISE_TYPE", 5.0f }, { "MB_DEST", 9.0f }, { "MB_AMT", 0.8f }, { "MB_LEN", 4.0f },
             { "MB_S3", 1.0f }, { "CHORUS", 2.0f }, { "REV_MIX", 0.35f }, { "MASTER", -3.0f }
         } },
         // ---- ARTISTS/New Wave ----
@@ -459,7 +459,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RESO", 0.5f }, { "DRIVE", 2.0f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 0.5f },
             { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.05f }, { "DECAY", 1.0f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.0f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.3f },
-            { "REV_MIX", 0.2f }, { "MASTER", -7.0f }
+            { "REV_MIX", 0.2f }, { "MASTER", -6.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Assault Synth Stab", { // 207
             { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
@@ -522,9 +522,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Synthwave", "VHS Keys", { // 215
             { "WAVE1", 13.0f }, { "WAVE2", 3.0f }, { "SHAPE1", 0.25f }, { "OSC2LVL", 0.4f },
             { "CUTOFF", 2500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.25f }, { "F_DECAY", 0.8f },
-            { "ATTACK", 0.01f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.35f }, { "RELEASE", 0.8f },
+            { "ATTACK", 0.01f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.45f }, { "RELEASE", 0.8f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "DIRT_TONE", 0.7f }, { "DIRT_WOW", 0.35f },
-            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 1.0f }
+            { "DIRT_FLUTTER", 0.3f }, { "DIRT_HISS", 0.2f }, { "MASTER", 0.0f }
         } },
     };
 }

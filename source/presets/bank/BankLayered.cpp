@@ -24,8 +24,8 @@ std::vector<FactoryPreset> makeLayeredSounds()
         } },
         { "NEW IN V11", "Hoover Unison Lead", { // 89
             { "UNI_ON", 1.0f }, { "UNI_VOICES", 6.0f }, { "UNI_DETUNE", 0.55f },
-            { "UNI_SPREAD", 0.9f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.6f }, { "PWM", 0.5f },
-            { "LFO2_RATE", 2.5f }, { "WAVE2", 6.0f }, { "OSC2_SEMI", -12.0f }, { "DETUNE", -9.0f },
+            { "UNI_SPREAD", 0.9f }, { "WAVE1", 2.0f }, { "SS_DETUNE", 0.5f }, { "SS_MIX", 0.8f },
+            { "DRIFT", 0.4f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", -12.0f }, { "DETUNE", -9.0f },
             { "OSC2LVL", 0.6f }, { "PENV", 5.0f }, { "O3_ON", 1.0f }, { "O3_OCT", 1.0f },
             { "O3_LVL", 0.35f }, { "CUTOFF", 2500.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.35f },
             { "F_DECAY", 0.6f }, { "ATTACK", 0.005f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.35f },
@@ -33,7 +33,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_CUTOFF", 1200.0f }, { "O2_FENV_AMT", 0.45f }, { "O2_F_DECAY", 0.25f },
             { "O2_F_SUSTAIN", 0.0f }, { "O2_SUSTAIN", 0.9f }, { "O2_RELEASE", 0.4f },
             { "O3_ROUTE", 0.0f }, { "O3_FLT_MODE", 3.0f }, { "O3_CUTOFF", 900.0f },
-            { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 0.3f }, { "MASTER", -10.5f }
+            { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 0.3f }, { "MASTER", 2.5f }
         } },
         { "NEW IN V11", "Equinoxe Phaser Strings", { // 90
             { "WAVE1", 0.0f }, { "O1_PAN", -0.5f }, { "WAVE2", 6.0f }, { "SHAPE2", 0.3f },
@@ -64,15 +64,16 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V11", "8-Bit Crusher Bass", { // 92
             { "WAVE1", 1.0f }, { "PW", 0.25f }, { "WAVE2", 17.0f }, { "SHAPE2", 0.0f },
             { "O2_OCT", -1.0f }, { "OSC2LVL", 0.8f }, { "DETUNE", 0.0f }, { "O3_ON", 1.0f },
-            { "O3_WAVE", 1.0f }, { "O3_PW", 0.125f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.25f },
-            { "O3_FINE", 0.0f }, { "DRIFT", 0.0f }, { "CUTOFF", 3000.0f }, { "RESO", 0.15f },
-            { "FENV_AMT", 0.3f }, { "F_DECAY", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 0.25f },
-            { "SUSTAIN", 0.6f }, { "RELEASE", 0.08f }, { "O2_ROUTE", 0.0f }, { "O2_CUTOFF", 1200.0f },
+            { "O3_WAVE", 1.0f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.25f }, { "O3_FINE", 0.0f },
+            { "DRIFT", 0.0f }, { "CUTOFF", 3000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.3f },
+            { "F_DECAY", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.6f },
+            { "RELEASE", 0.08f }, { "O2_ROUTE", 0.0f }, { "O2_CUTOFF", 1200.0f },
             { "O2_FENV_AMT", 0.0f }, { "O2_ATTACK", 0.001f }, { "O2_SUSTAIN", 1.0f },
             { "O2_RELEASE", 0.08f }, { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 6000.0f },
             { "O3_FENV_AMT", 0.0f }, { "O3_ATTACK", 0.001f }, { "O3_DECAY", 0.12f },
             { "O3_SUSTAIN", 0.0f }, { "O3_RELEASE", 0.05f }, { "DIRT_BITS", 5.0f },
-            { "DIRT_RATE", 11025.0f }, { "DIRT_MIX", 0.8f }, { "MASTER", -3.0f }
+            { "DIRT_RATE", 11025.0f }, { "DIRT_MIX", 0.8f }, { "DIRT_FUZZ", 0.15f },
+            { "MASTER", -1.5f }
         } },
         { "NEW IN V11", "Fuzz Box Lead", { // 93
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "O2_PW", 0.35f }, { "DETUNE", 8.0f },
@@ -191,10 +192,10 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V12 (ARP)", "Strummed Chord Pad", { // 102
             { "ARP_ON", 1.0f }, { "ARP_MODE", 14.0f }, { "ARP_RATE", 0.0f }, { "ARP_GATE", 1.8f },
             { "ARP_STRUM", 0.55f }, { "ARP_LEN", 8.0f }, { "ARP_P1", 2.0f }, { "ARP_P2", 0.0f },
-            { "ARP_P4", 3.0f }, { "ARP_P6", 0.0f }, { "WAVE1", 6.0f }, { "WAVE2", 0.0f },
+            { "ARP_P4", 3.0f }, { "ARP_P6", 0.0f }, { "WAVE1", 0.0f }, { "WAVE2", 0.0f },
             { "DETUNE", 8.0f }, { "CUTOFF", 1800.0f }, { "FENV_AMT", 0.25f }, { "F_DECAY", 1.0f },
             { "ATTACK", 0.08f }, { "DECAY", 1.5f }, { "RELEASE", 1.2f }, { "CHORUS", 1.0f },
-            { "REV_MIX", 0.35f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", -9.0f }
+            { "REV_MIX", 0.35f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", -2.5f }
         } },
         { "NEW IN V12 (ARP)", "Euclid 5-16 Keys", { // 103
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 1.2f },
@@ -209,11 +210,11 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V12 (ARP)", "Thumb Up Triplets", { // 104
             { "ARP_ON", 1.0f }, { "ARP_MODE", 10.0f }, { "ARP_RATE", 9.0f }, { "ARP_OCT", 2.0f },
             { "ARP_GATE", 0.7f }, { "ARP_LEN", 12.0f }, { "ARP_P1", 2.0f }, { "ARP_P7", 2.0f },
-            { "WAVE1", 1.0f }, { "PW", 0.35f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.4f },
+            { "WAVE1", 1.0f }, { "PW", 0.5f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.4f },
             { "DETUNE", -6.0f }, { "CUTOFF", 1500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.45f },
             { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.1f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.2f },
             { "RELEASE", 0.3f }, { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.15f }, { "O2_ROUTE", 1.0f },
-            { "O3_ROUTE", 1.0f }, { "MASTER", 0.0f }
+            { "O3_ROUTE", 1.0f }, { "MASTER", 1.0f }
         } },
         { "NEW IN V12 (ARP)", "Swing Shuffle Lead", { // 105
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.55f },
@@ -298,12 +299,12 @@ std::vector<FactoryPreset> makeLayeredSounds()
         } },
         { "NEW IN V12 (ARP)", "One-Finger Maj9", { // 114
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 2.0f }, { "ARP_CHORD", 20.0f },
-            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.2f },
+            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.0f },
             { "WAVE2", 3.0f }, { "O2_OCT", 1.0f }, { "OSC2LVL", 0.35f }, { "CUTOFF", 1200.0f },
             { "RESO", 0.15f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.1f },
             { "DECAY", 0.5f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.35f }, { "CHORUS", 1.0f },
             { "DLY_MIX", 0.15f }, { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
-            { "MASTER", 4.5f }
+            { "MASTER", 6.0f }
         } },
         { "NEW IN V12 (ARP)", "Varnholt Mist", { // 115
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 57.0f },
@@ -342,21 +343,21 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V12 (ARP)", "Dorian Cascade", { // 118
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 16.0f },
             { "ARP_MODE", 1.0f }, { "ARP_RATE", 10.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.6f },
-            { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "O2_PW", 0.25f }, { "O2_OCT", 1.0f },
-            { "OSC2LVL", 0.3f }, { "CUTOFF", 2200.0f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.2f },
-            { "DECAY", 0.4f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.4f }, { "DLY_TIME", 1.0f },
-            { "DLY_FB", 0.55f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.3f }, { "O2_ROUTE", 1.0f },
-            { "O3_ROUTE", 1.0f }, { "MASTER", 0.0f }
+            { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "O2_OCT", 1.0f }, { "OSC2LVL", 0.3f },
+            { "CUTOFF", 2200.0f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.2f }, { "DECAY", 0.4f },
+            { "SUSTAIN", 0.0f }, { "RELEASE", 0.4f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.55f },
+            { "DLY_MIX", 0.3f }, { "REV_MIX", 0.3f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
+            { "ARP_ROOTTOP", 1.0f }, { "MASTER", 2.5f }
         } },
         { "NEW IN V12 (ARP)", "Minor 9 Dance", { // 119
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 2.0f }, { "ARP_CHORD", 21.0f },
-            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.45f }, { "ARP_P1", 2.0f },
+            { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.55f }, { "ARP_P1", 2.0f },
             { "ARP_P2", 0.0f }, { "ARP_P5", 0.0f }, { "ARP_P7", 2.0f }, { "ARP_P8", 0.0f },
             { "ARP_P11", 2.0f }, { "ARP_P13", 0.0f }, { "ARP_P15", 2.0f }, { "WAVE1", 15.0f },
-            { "SHAPE1", 0.7f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.6f }, { "CUTOFF", 2200.0f },
-            { "RESO", 0.25f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.15f }, { "DECAY", 0.35f },
-            { "SUSTAIN", 0.5f }, { "RELEASE", 0.15f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f },
-            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 6.0f }
+            { "SHAPE1", 0.7f }, { "WAVE2", 0.0f }, { "OSC2LVL", 1.0f }, { "CUTOFF", 3200.0f },
+            { "RESO", 0.15f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.15f }, { "DECAY", 0.35f },
+            { "SUSTAIN", 0.9f }, { "RELEASE", 0.15f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f },
+            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 4.5f }
         } },
     };
 }
