@@ -1,6 +1,6 @@
 #include "engine/CorvaneSynth.h"
 
-#include "engine/SynthVoice.h"
+#include "engine/UnisonMember.h"
 #include "engine/UnisonLaw.h"
 
 #include <array>
@@ -53,11 +53,11 @@ void CorvaneSynth::noteOn (int midiChannel, int midiNoteNumber, float velocity)
             if (voice == nullptr)
                 continue; // left out of the stack; the others keep their full-stack layout
 
-            if (auto* synthVoice = dynamic_cast<SynthVoice*> (voice))
+            if (auto* member = dynamic_cast<UnisonMember*> (voice))
             {
-                synthVoice->unisonCount = juce::jmax (count, 1);
-                synthVoice->unisonPosition = unison::position (i, count);
-                synthVoice->unisonCentre = unison::isCentre (i, count);
+                member->unisonCount = juce::jmax (count, 1);
+                member->unisonPosition = unison::position (i, count);
+                member->unisonCentre = unison::isCentre (i, count);
             }
 
             startVoice (voice, sound, midiChannel, midiNoteNumber, velocity);

@@ -38,15 +38,33 @@ constexpr float compensationExponent = -2.642f;
 constexpr float compensationScale = 0.6103f;
 constexpr float compensationFloor = 0.3903f;
 
-constexpr double rampSeconds = 0.001;
 constexpr double minCutoffHz = 20.0, maxCutoffHz = 20000.0, maxCutoffShareOfRate = 0.45;
 constexpr double defaultSampleRate = 44100.0;
 
-float driveCompensation (float d) noexcept
+} // namespace
+
+float LadderFilter::driveCompensation (float d) noexcept
 {
     return std::pow (d, compensationExponent) * compensationScale + compensationFloor;
 }
-} // namespace
+
+float LadderFilter::clampDrive (float d) noexcept
+{
+    return d == d ? std::clamp (d, minDrive, maxDrive) : minDrive;
+}
+
+float LadderFilter::feedbackDriveFor (float d) noexcept
+{
+    return d * feedbackDriveSlope + feedbackDriveBase;
+}
+
+void LadderFilter::tapSetWeights (int set, float* weights, float& inputWeight) noexcept
+{
+    const auto& row = tapSetRows[std::clamp (set, 0, numTapSets - 1)];
+    for (int i = 0; i < numTaps; ++i)
+        weights[i] = row.weights[i] * tapScale;
+    inputWeight = row.feedbackInputWeight;
+}
 
 int LadderFilter::tapSetForMode (int filterMode) noexcept
 {
@@ -78,9 +96,9 @@ void LadderFilter::reset() noexcept
 
 void LadderFilter::setDrive (float newDrive) noexcept
 {
-    drive = newDrive == newDrive ? std::clamp (newDrive, minDrive, maxDrive) : minDrive;
+    drive = clampDrive (newDrive);
     driveGain = driveCompensation (drive);
-    feedbackDrive = drive * feedbackDriveSlope + feedbackDriveBase;
+    feedbackDrive = feedbackDriveFor (drive);
     feedbackGain = driveCompensation (feedbackDrive);
 }
 
@@ -91,12 +109,7 @@ void LadderFilter::setTapSet (int newTapSet) noexcept
     if (newTapSet == tapSet)
         return;
 
-    const auto& row = tapSetRows[newTapSet];
-
-    for (int i = 0; i < numTaps; ++i)
-        taps[i] = row.weights[i] * tapScale;
-
-    feedbackInputWeight = row.feedbackInputWeight;
+    tapSetWeights (newTapSet, taps, feedbackInputWeight);
     tapSet = newTapSet;
     reset();
 }

@@ -13,11 +13,12 @@
 // (NaN and out-of-range values included) from making the output non-finite.
 class LadderFilter
 {
+public:
     static constexpr float resonanceFeedback = 4.0f;
     static constexpr float stageInputShare = 3.0f / 13.0f; // weight of the stage's previous input (the zero)
     static constexpr float stageCurrentShare = 10.0f / 13.0f;
+    static constexpr double rampSeconds = 0.001;           // of the cutoff and resonance ramps
 
-public:
     static constexpr int numStages = 4;
     static constexpr int numTaps = numStages + 1;
     static constexpr int numTapSets = 5;
@@ -25,6 +26,14 @@ public:
     // Tap set of each "FLT_MODE" choice (0 "LP 24" .. 4 "BP 12").
     static constexpr int lp24 = 3, lp12 = 0, hp24 = 4, hp12 = 1, bp12 = 2;
     static int tapSetForMode (int filterMode) noexcept;
+
+    // The drive a "DRIVE" value gives (NaN gives the minimum), and its gain compensation.
+    static float clampDrive (float drive) noexcept;
+    static float driveCompensation (float drive) noexcept;
+    static float feedbackDriveFor (float drive) noexcept;
+
+    // The output weights (times the tap scale) and feedback input weight of a tap set 0..4.
+    static void tapSetWeights (int tapSet, float* weights, float& inputWeight) noexcept;
 
     LadderFilter();
 

@@ -71,9 +71,9 @@ void SynthVoice::prepare (double sampleRate, int maxBlockSize)
     {
         l.ampEnv.prepare (voiceSampleRate);
         l.filterEnv.prepare (voiceSampleRate);
-        l.filter.prepare (voiceSampleRate);
         l.lastFilterMode = 0;
     }
+    filters.prepare (voiceSampleRate);
 
     const int size = juce::jmax (1, maxBlockSize);
     if (filterBuffer.getNumChannels() != numLayers || filterBuffer.getNumSamples() != size)
@@ -136,9 +136,11 @@ void SynthVoice::startNote (int midiNote, float newVelocity, juce::SynthesiserSo
 
     serial = sharedState->nextSerial();
 
+    for (int f = 0; f < numLayers; ++f)
+        filters.reset (f);
+
     for (auto& l : layers)
     {
-        l.filter.reset();
         l.ampEnv.start();
         l.filterEnv.start();
         l.filterEnvValue = 0.0f;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/AdsrEnvelope.h"
-#include "engine/LadderFilter.h"
+#include "engine/LayerFilterBank.h"
 #include "engine/MotionLane.h"
 #include "engine/NoiseSource.h"
+#include "engine/UnisonMember.h"
 #include "engine/VoiceSharedState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -37,7 +38,8 @@ enum LayerParam : int
 // plus sub oscillator, noise, ring and cross modulation, hard sync, glide, drift, two voice LFOs,
 // pitch wheel and ribbon, unison detune/spread/gain and two motion lanes. Parameters are read once
 // per block, modulation once per 32-sample control block, audio per sample.
-class SynthVoice final : public juce::SynthesiserVoice
+class SynthVoice final : public juce::SynthesiserVoice,
+                         public UnisonMember
 {
 public:
     static constexpr int numLayers = 3;
@@ -65,10 +67,8 @@ public:
 
     int getSerial() const noexcept { return serial; }
 
-    // Written by CorvaneSynth::noteOn before it starts the voice.
-    int unisonCount = 1;
-    float unisonPosition = 0.0f;
-    bool unisonCentre = true;
+    // The voice's generator is seeded from the clock; renders that must repeat seed it.
+    void seedRandom (juce::int64 seed) noexcept { random.setSeed (seed); }
 
 private:
     static constexpr float timeThreshold = 0.001f; // glide and LFO delays at or below are off
@@ -87,7 +87,6 @@ private:
     {
         AdsrEnvelope ampEnv;
         AdsrEnvelope filterEnv;
-        LadderFilter filter;
         float filterEnvValue = 0.0f;
         int lastFilterMode = 0;
     };
@@ -131,6 +130,7 @@ private:
     std::array<float, numParams> values {};
     LayerOscState layerOsc[numLayers];
     LayerVoiceState layers[numLayers];
+    LayerFilterBank filters; // lane f is filter f, the filter of layer f + 1
     juce::AudioBuffer<float> filterBuffer;
     juce::Random random;
     NoiseSource noise;

@@ -14,7 +14,7 @@ constexpr double twoPi = juce::MathConstants<double>::twoPi;
 constexpr float amountThreshold = 0.0001f;  // sub or noise below this does not use filter 0
 constexpr float outputScale = 0.2f;
 constexpr double maxPhaseIncrement = 0.45;
-constexpr float minPulseWidth = 0.05f, maxPulseWidth = 0.95f;
+constexpr float minPulseWidth = 0.05f, maxPulseWidth = 0.95f, defaultPulseWidth = 0.5f;
 constexpr double minCutoff = 20.0, maxCutoff = 20000.0, maxCutoffShareOfRate = 0.45;
 constexpr double driftSemitones = 0.15;
 constexpr double filterDriftOctaves = 0.1;
@@ -65,6 +65,16 @@ float SynthVoice::renderOscillator (int layerIndex, double dt, float pw, float s
 {
     auto& osc = layerOsc[layerIndex];
     const int wave = layerBlock[layerIndex].wave;
+
+    // The two commonest waves without the general function's dispatch; the same arithmetic.
+    if (wave == Waveform::saw || wave == Waveform::square)
+    {
+        const double t = wrapPhase (osc.phase);
+        dt = std::isfinite (dt) ? dt : 0.0;
+        if (wave == Waveform::saw)
+            return blepSaw (t, dt);
+        return blepPulse (t, dt, pw == pw ? juce::jlimit (minPulseWidth, maxPulseWidth, pw) : defaultPulseWidth);
+    }
 
     if (wave == Waveform::supersaw)
         return renderSupersaw (osc.superPhases, dt, supersawDetune, supersawMix);
@@ -133,11 +143,11 @@ void SynthVoice::setUpBlock() noexcept
 
         if (filterUsed[l])
         {
-            state.filter.setDrive (layer (l, driveParam));
+            filters.setDrive (l, layer (l, driveParam));
             const int mode = (int) layer (l, fltModeParam);
             if (mode != state.lastFilterMode)
             {
-                state.filter.setTapSet (LadderFilter::tapSetForMode (mode));
+                filters.setTapSet (l, LadderFilter::tapSetForMode (mode));
                 state.lastFilterMode = mode;
             }
         }
@@ -265,9 +275,8 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         double cutoff = layer (f, cutoffParam) * std::exp2 (octaves);
         cutoff = cutoff == cutoff ? juce::jlimit (minCutoff, juce::jmin (maxCutoffShareOfRate * sr, maxCutoff), cutoff) : minCutoff;
 
-        auto& filter = layers[f].filter;
-        filter.setCutoffTarget ((float) std::exp (cutoff * (-twoPi / sr)));
-        filter.setResonanceTarget ((float) (juce::jlimit (0.0f, 1.0f, layer (f, resoParam) + lanes.resonance) * resonanceScale + resonanceFloor));
+        filters.setCutoffTarget (f, (float) std::exp (cutoff * (-twoPi / sr)));
+        filters.setResonanceTarget (f, (float) (juce::jlimit (0.0f, 1.0f, layer (f, resoParam) + lanes.resonance) * resonanceScale + resonanceFloor));
     }
 
     // Gain target; the samples ramp to it linearly from the last control block's (the first
@@ -320,12 +329,10 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         if (isMoving (*controlEnvelopes[e]))
             moving[numMoving++] = controlEnvelopes[e];
 
-    // One filter and its amplitude envelope for one sample.
-    const auto filterAndShape = [this] (int f, float in) noexcept
+    // A filter's amplitude envelope for one sample.
+    const auto shape = [this] (int f, float y) noexcept
     {
-        auto& state = layers[f];
-        const float y = state.filter.processSample (in);
-        auto& env = state.ampEnv;
+        auto& env = layers[f].ampEnv;
         return y * (env.stage == AdsrEnvelope::sustainStage ? env.level : env.nextSample());
     };
 
@@ -383,12 +390,17 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
             for (int e = 0; e < numMoving; ++e)
                 moving[e]->nextSample();
 
+        // All three filters in one pass (a lane whose filter is unused was set aside, see
+        // renderPiece).
+        alignas (16) float y[LayerFilterBank::numLanes];
+        filters.processSample (Float4::set (in0, in1, in2, 0.0f)).store (y);
+
         if (filtered[0] != nullptr)
-            filtered[0][k] = filterAndShape (0, in0);
+            filtered[0][k] = shape (0, y[0]);
         if (filtered[1] != nullptr)
-            filtered[1][k] = filterAndShape (1, in1);
+            filtered[1][k] = shape (1, y[1]);
         if (filtered[2] != nullptr)
-            filtered[2][k] = filterAndShape (2, in2);
+            filtered[2][k] = shape (2, y[2]);
     }
 
     lastGain = gain;
@@ -414,11 +426,19 @@ void SynthVoice::renderPiece (juce::AudioBuffer<float>& output, int startSample,
     for (int k = 0; k < juce::jmin (controlBlockSize, numSamples); ++k)
         stepControlEnvelopes();
 
+    for (int f = 0; f < numLayers; ++f)
+        if (! filterUsed[f])
+            filters.setAside (f);
+
     for (int offset = 0; offset < numSamples; offset += controlBlockSize)
     {
         const int n = juce::jmin (controlBlockSize, numSamples - offset);
         renderControlBlock (offset, n, juce::jmin (controlBlockSize, numSamples - offset - n));
     }
+
+    for (int f = 0; f < numLayers; ++f)
+        if (! filterUsed[f])
+            filters.putBack (f);
 
     const int outputChannels = output.getNumChannels();
     bool anyActive = false;

@@ -30,10 +30,12 @@ public:
         return y0 + f * (values[i + 1] - y0);
     }
 
-private:
+    // For lookups that do the same arithmetic several lanes at a time.
     static constexpr float scaler = (float) (numPoints - 1) / (limit + limit);
     static constexpr float offset = limit * scaler;
+    const float* points() const noexcept { return values; }
 
+private:
     float values[numPoints + 1]; // the last point repeated, so that x = limit reads a neighbour
 };
 

@@ -88,21 +88,6 @@ double hardSyncPhase (double masterPhase, double slaveIncrement, double masterIn
 }
 
 
-float blepPulse (double t, double dt, double width) noexcept
-{
-    t = wrapPhase (t);
-    width = width == width ? std::clamp (width, 0.0, 1.0) : (double) defaultPulseWidth;
-
-    // The phase from the falling edge lies in [0, 2]; one fold gives what fmod by 1 gives, at a
-    // fraction of its cost (an exact 1, which only rounding leaves, polyBlep reads as 0).
-    auto edgePhase = t + 1.0 - width;
-    if (edgePhase >= 1.0)
-        edgePhase -= 1.0;
-
-    const auto naive = t < width ? 1.0f : -1.0f;
-    return naive + polyBlep (t, dt) - polyBlep (edgePhase, dt);
-}
-
 float computeWaveSample (int waveIndex, double t, double dt, float pulseWidth, float shape) noexcept
 {
     if (waveIndex < 0 || waveIndex >= Waveform::count)

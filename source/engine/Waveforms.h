@@ -89,8 +89,29 @@ inline float polyBlep (double t, double dt) noexcept
     return 0.0f;
 }
 
-// Band-limited pulse: +1 before the width, -1 after it.
-float blepPulse (double t, double dt, double width) noexcept;
+// Band-limited pulse: +1 before the width, -1 after it. Inline: the voice's square and sub
+// oscillators run it every sample.
+inline float blepPulse (double t, double dt, double width) noexcept
+{
+    constexpr double defaultWidth = 0.5;
+    t = wrapPhase (t);
+    width = width == width ? std::clamp (width, 0.0, 1.0) : defaultWidth;
+
+    // The phase from the falling edge lies in [0, 2]; one fold gives what fmod by 1 gives, at a
+    // fraction of its cost (an exact 1, which only rounding leaves, polyBlep reads as 0).
+    auto edgePhase = t + 1.0 - width;
+    if (edgePhase >= 1.0)
+        edgePhase -= 1.0;
+
+    const auto naive = t < width ? 1.0f : -1.0f;
+    return naive + polyBlep (t, dt) - polyBlep (edgePhase, dt);
+}
+
+// The band-limited saw of waveform 0 ("Saw"), for a wrapped phase and a finite increment.
+inline float blepSaw (double t, double dt) noexcept
+{
+    return (float) (2.0 * t - 1.0) - polyBlep (t, dt);
+}
 
 // One sample of waveform waveIndex (0..17; any other index gives 0).
 float computeWaveSample (int waveIndex, double t, double dt, float pulseWidth, float shape) noexcept;

@@ -43,6 +43,9 @@ constexpr int accentVelocity = 127;
 constexpr int plainVelocity = 100;
 constexpr int restNote = -1;
 constexpr int pitchClassE = 4;
+constexpr int minGridOctaves = 3;
+constexpr int maxGridOctaves = 4;
+constexpr int maxGridBase = 96;
 
 // A choice parameter's live value as its index; -1 for a negative or non-finite value.
 int choiceIndex (float value) noexcept
@@ -347,6 +350,21 @@ void ZentrikAudioProcessor::clearSequence()
         stepNotes[(size_t) i].store (restNote);
         stepVelocities[(size_t) i].store (plainVelocity);
     }
+}
+
+int ZentrikAudioProcessor::limitGridOctaves (int octaves) noexcept
+{
+    return juce::jlimit (minGridOctaves, maxGridOctaves, octaves);
+}
+
+int ZentrikAudioProcessor::limitGridBase (int base, int octaves) noexcept
+{
+    const int top = 12 * limitGridOctaves (octaves);
+    int limited = juce::jlimit (0, maxGridBase, base);
+    // Whole octaves keep the grid's bottom row on the pitch class the user chose.
+    while (limited + top > maxNote)
+        limited -= 12;
+    return juce::jmax (limited, 0);
 }
 
 void ZentrikAudioProcessor::setSequencerStep (int index, int note, int velocity)

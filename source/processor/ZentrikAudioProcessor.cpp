@@ -1,5 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
+#include "editor/ZentrikAudioProcessorEditor.h"
+
 #include "engine/SynthSound.h"
 #include "engine/SynthVoice.h"
 #include "engine/TanhTable.h"
@@ -151,7 +153,7 @@ bool ZentrikAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) 
 
 juce::AudioProcessorEditor* ZentrikAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new ZentrikAudioProcessorEditor (*this);
 }
 
 void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

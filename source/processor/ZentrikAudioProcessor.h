@@ -71,6 +71,11 @@ public:
     double getSequencerStepBeats() const noexcept;
     static int sequencerLengthForIndex (int index) noexcept;
     static double sequencerStepBeatsForIndex (int index) noexcept;
+    // The grid settings made safe, for the page tools and the state restore alike: 3 or 4
+    // octaves, and a base of 0..96 lowered by whole octaves until the grid's top row
+    // (base + 12 x octaves) is a MIDI note, so the grid never offers a note above 127.
+    static int limitGridOctaves (int octaves) noexcept;
+    static int limitGridBase (int base, int octaves) noexcept;
     // True only when the whole file was written; otherwise any old file at the target is left as
     // it was.
     bool exportSequenceToMidiFile (const juce::File& target);

@@ -154,8 +154,10 @@ class ExportFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A name of its own per run: ctest runs these cases as parallel processes, which would
+        // otherwise pick the same free name and delete each other's folders.
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("corvane-sequence-export")
+                     .getChildFile ("corvane-sequence-export-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()))
                      .getNonexistentSibling();
         ASSERT_TRUE (folder.createDirectory().wasOk());
     }

@@ -110,6 +110,7 @@ const char* phraseName (Phrase phrase)
     switch (phrase)
     {
         case Phrase::chord:     return "chord";
+        case Phrase::stabs:     return "stabs";
         case Phrase::bassLine:  return "bass line";
         case Phrase::leadLine:  return "lead line";
         case Phrase::notes:     return "notes";
@@ -134,8 +135,10 @@ Phrase phraseFor (const FactoryPreset& preset)
         return Phrase::bassLine;
     if (contains (name, "Lead") || std::strcmp (category, "LEAD") == 0)
         return Phrase::leadLine;
+    if (contains (name, "Stab") || contains (name, "Hit"))
+        return Phrase::stabs;
     if (std::strcmp (category, "PLUCKS & BELLS") == 0 || contains (name, "Pluck") || contains (name, "Bell")
-        || contains (name, "Pizzicato") || contains (name, "Harp"))
+        || contains (name, "Pizzicato"))
         return Phrase::notes;
     return Phrase::chord;
 }
@@ -150,6 +153,12 @@ juce::MidiMessageSequence makePhrase (Phrase phrase)
         case Phrase::chord:
             for (int note : { 48, 55, 60, 63 })
                 add (sequence, { 0.0, beats, note, 100 });
+            break;
+
+        case Phrase::stabs:
+            for (int hit = 0; hit < 4; ++hit)
+                for (int note : { 48, 55, 60, 63 })
+                    add (sequence, { hit * 1.0 + 0.5, 0.25, note, 110 });
             break;
 
         case Phrase::bassLine:

@@ -1,0 +1,227 @@
+#include "editor/ZentrikAudioProcessorEditor.h"
+
+#include "processor/ParameterIds.h"
+#include "processor/ZentrikAudioProcessor.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int chordMode = 14;
+constexpr int stepDegrees = 1;
+
+float rawValue (juce::AudioProcessorValueTreeState& tree, const juce::String& id)
+{
+    if (auto* value = tree.getRawParameterValue (id))
+        return value->load();
+    return 0.0f;
+}
+
+void enableControl (juce::Component* component, bool enabled)
+{
+    if (component != nullptr)
+        component->setEnabled (enabled);
+}
+
+// A NaN counts as a change, so the comparison is written to be true for it.
+bool changed (float now, float before)
+{
+    return ! (std::abs (now - before) < 0.0001f);
+}
+} // namespace
+
+void ZentrikAudioProcessorEditor::timerCallback()
+{
+    auto& tree = processor.parameters;
+
+    ribbon.releaseIfMouseUp();
+    ribbon.repaint();
+
+    if (currentPage == 0)
+    {
+        if (waveScope.waveValue != nullptr)
+        {
+            const auto w = (int) waveScope.waveValue->load();
+            const auto s = waveScope.shapeValue != nullptr ? waveScope.shapeValue->load() : 0.0f;
+            const auto p = waveScope.pulseWidthValue != nullptr ? waveScope.pulseWidthValue->load() : 0.0f;
+
+            if (w != waveScope.lastWave || changed (s, waveScope.lastShape) || changed (p, waveScope.lastPulseWidth))
+            {
+                waveScope.lastWave = w;
+                waveScope.lastShape = s;
+                waveScope.lastPulseWidth = p;
+                waveScope.repaint();
+                repaint(); // the SHAPE caption follows the waveform
+            }
+        }
+
+        updateOscillatorDependents();
+        oscSelector.repaint();
+    }
+    else if (currentPage == 2)
+    {
+        const auto play = (int) rawValue (tree, "ARP_PLAY");
+        if (play != lastArpPlay)
+        {
+            if (lastArpPlay >= 0 && (play == stepDegrees) != (arpPatternView.valueTab == 1))
+            {
+                arpPatternView.valueTab = play == stepDegrees ? 1 : 0;
+                arpPatternView.repaint();
+            }
+            lastArpPlay = play;
+            repaint();
+        }
+
+        for (auto id : { "ARP_MODE", "ARP_OCT", "ARP_RUN", "ARP_RESTART" })
+            enableControl (findArpControl (id), play != stepDegrees);
+
+        const bool restart = rawValue (tree, "ARP_RESTART") > 0.5f;
+        auto key = (int) rawValue (tree, "ARP_LEN") * 2 + processor.arpEngine.poolSize.load() * 1000 + play * 100000;
+        if (restart)
+            key |= 1;
+        if (key != lastArpHelpKey)
+        {
+            lastArpHelpKey = key;
+            repaint (arpHelpArea);
+        }
+
+        const auto step = rawValue (tree, "ARP_ON") > 0.5f ? processor.arpEngine.currentStep.load() : -1;
+        if (step != arpPatternView.playStep)
+        {
+            arpPatternView.playStep = step;
+            arpPatternView.repaint();
+        }
+
+        enableControl (findArpControl ("ARP_STRUM"), (int) rawValue (tree, "ARP_MODE") == chordMode);
+
+        const auto source = (int) rawValue (tree, "ARP_SOURCE");
+        enableControl (findArpControl ("ARP_SCALE"), source == 1);
+        enableControl (findArpControl ("ARP_CHORD"), source == 2);
+        enableControl (findArpControl ("ARP_ROOTTOP"), source != 0);
+        enableControl (findArpControl ("ARP_VEL"), (int) rawValue (tree, "ARP_VELMODE") == 0);
+    }
+    else if (currentPage == 1)
+    {
+        const auto step = processor.currentStep.load();
+        if (step != seqGrid.playStep)
+        {
+            seqGrid.playStep = step;
+            seqGrid.repaint();
+        }
+
+        for (size_t i = 0; i < motionLanes.size(); ++i)
+        {
+            motionLanes[i]->playStep = processor.voiceShared.laneStep[i % 2].load();
+            motionLanes[i]->repaint();
+        }
+    }
+
+    if ((juce::uint64) processor.userPresets.getPresets().size() != shownUserPresetCount)
+        rebuildPresetList();
+
+    const auto selected = processor.selectedPresetId.load();
+    if (presetBox.getSelectedId() != selected)
+        presetBox.setSelectedId (selected, juce::dontSendNotification);
+}
+
+void ZentrikAudioProcessorEditor::selectOscillator (int index)
+{
+    const auto o = juce::jlimit (0, 2, index);
+    selectedOscillator = o;
+    oscSelector.selected = o;
+    oscSelector.repaint();
+
+    const auto layer = o + 1;
+    auto& tree = processor.parameters;
+
+    // The old binding always goes before the new one, so no control is ever bound to two layers.
+    for (auto& record : oscKnobs)
+    {
+        record.attachment.reset();
+        const auto id = makeLayerParamId (layer, record.paramId);
+        if (tree.getParameter (id) != nullptr)
+        {
+            record.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (tree, id, *record.slider);
+            setKnobDefaultAndTooltip (*record.slider, id);
+        }
+    }
+
+    for (auto& record : oscChoices)
+    {
+        record.attachment.reset();
+        const auto id = makeLayerParamId (layer, record.paramId);
+        if (tree.getParameter (id) != nullptr)
+            record.attachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (tree, id, *record.box);
+    }
+
+    for (auto& record : oscToggles)
+    {
+        record.attachment.reset();
+        const auto id = makeLayerParamId (layer, record.paramId);
+        if (tree.getParameter (id) != nullptr)
+            record.attachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (tree, id, *record.button);
+    }
+
+    waveScope.setOscillator (tree, layer);
+    setPage (currentPage);
+    updateOscillatorDependents();
+    repaint();
+}
+
+void ZentrikAudioProcessorEditor::updateOscillatorDependents()
+{
+    auto& tree = processor.parameters;
+    const auto layer = selectedOscillator + 1;
+
+    const bool routed = layer > 1 && (int) rawValue (tree, makeLayerParamId (layer, "ROUTE")) == 1;
+    if (routed != routeNoteVisible)
+    {
+        routeNoteVisible = routed;
+        repaint();
+    }
+
+    if (routeNote.oscillatorNumber != layer)
+    {
+        routeNote.oscillatorNumber = layer;
+        routeNote.repaint();
+    }
+    routeNote.setVisible (currentPage == 0 && routed);
+
+    const auto& filterEnvIds = getLayerFilterEnvIds();
+    for (auto& record : oscKnobs)
+        if (filterEnvIds.contains (record.paramId))
+            record.slider->setEnabled (! routed);
+    for (auto& record : oscChoices)
+        if (filterEnvIds.contains (record.paramId))
+            record.box->setEnabled (! routed);
+
+    const bool lfoSync = rawValue (tree, makeLayerParamId (layer, "LFO_SYNC")) > 0.5f;
+    enableControl (findOscControl ("LFO_RATE"), ! lfoSync);
+    enableControl (findOscControl ("LFO_DIV"), lfoSync);
+
+    const bool phaserSync = rawValue (tree, "PH_SYNC") > 0.5f;
+    enableControl (findControl ("PH_RATE"), ! phaserSync);
+    enableControl (findControl ("PH_DIV"), phaserSync);
+}
+
+juce::String ZentrikAudioProcessorEditor::shapeCaptionForWave (int waveIndex)
+{
+    switch (waveIndex)
+    {
+        case 5:  return "SLOPE";
+        case 6:  return "WIDTH";
+        case 7: case 8: case 9: return "DCW";
+        case 10: case 11: return "RESO";
+        case 12: case 13: return "INDEX";
+        case 14: return "WAVE";
+        case 15: return "DRAWBAR";
+        case 16: return "VOWEL";
+        case 17: return "STEPS";
+        default: return "SHAPE";
+    }
+}
+
+juce::String ZentrikAudioProcessorEditor::getShapeKnobLabel() const
+{
+    return shapeCaptionForWave ((int) rawValue (processor.parameters, makeLayerParamId (selectedOscillator + 1, "WAVE")));
+}
