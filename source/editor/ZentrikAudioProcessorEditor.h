@@ -88,6 +88,8 @@ public:
     void paintArpPageTexts (juce::Graphics&);
     void paintKeyboardStrip (juce::Graphics&);
     juce::String getArpHelpText (juce::Colour& colour) const;
+    // "C2 - C5": the lowest note and the one `span` semitones above it, middle C as C4.
+    static juce::String noteRangeText (int lowestNote, int span);
 
     // ---- keyboard strip ----
     void setKeyboardBaseNote (int note);

@@ -14,7 +14,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "MASTER", -6.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Rain Tears Pad", { // 121
-            { "WAVE1", 0.0f }, { "DRIFT", 0.5f }, { "O1_FINE", -4.0f }, { "F_SUSTAIN", 0.6f },
+            { "WAVE1", 0.0f }, { "DRIFT", 0.5f }, { "VELSENS", 0.6f }, { "F_SUSTAIN", 0.6f },
             { "WAVE2", 0.0f }, { "DETUNE", -8.0f }, { "OSC2LVL", 0.4f }, { "CUTOFF", 1100.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 1.5f }, { "F_DECAY", 2.5f },
             { "ATTACK", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "CHORUS", 2.0f },

@@ -45,7 +45,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 1.4f }, { "O3_ROUTE", 0.0f },
             { "O3_CUTOFF", 1800.0f }, { "O3_FENV_AMT", 0.0f }, { "O3_ATTACK", 0.8f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 1.5f }, { "PH_MIX", 0.7f },
-            { "PH_RATE", 0.25f }, { "PH_DEPTH", 0.8f }, { "PH_FEEDBACK", 0.65f },
+            { "PH_RATE", 0.25f }, { "DLY_MIX", 0.1f }, { "PH_FEEDBACK", 0.65f },
             { "CHORUS", 1.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "MASTER", -1.5f }
         } },
         { "NEW IN V11", "Worn Cassette Keys", { // 91
@@ -93,7 +93,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "CUTOFF", 500.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.3f },
             { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.8f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.4f }, { "O2_ROUTE", 0.0f }, { "O2_CUTOFF", 1500.0f },
-            { "O2_FENV_AMT", 0.15f }, { "O2_F_ATTACK", 1.2f }, { "O2_ATTACK", 0.35f },
+            { "O2_FENV_AMT", 0.15f }, { "O2_RESO", 0.2f }, { "O2_ATTACK", 0.35f },
             { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 1.8f }, { "O3_ROUTE", 0.0f },
             { "O3_CUTOFF", 4000.0f }, { "O3_ATTACK", 0.5f }, { "O3_SUSTAIN", 1.0f },
             { "O3_RELEASE", 2.0f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.3f },
