@@ -107,6 +107,11 @@ public:
     void seqRotateLeftClicked();
     void seqRotateRightClicked();
     void saveMidiClicked();
+    // The chooser's answer: the empty file when cancelled.
+    void midiFileChosen (const juce::File& result);
+    void writeMidiFile (const juce::File& file);
+    static std::unique_ptr<juce::FileChooser> makeMidiExportChooser (const juce::File& startFile);
+    static juce::File midiExportStartFile();
 
     // ---- ARP page tools ----
     void arpPatternsClicked();
@@ -126,9 +131,11 @@ public:
     void nextPresetClicked() { stepPreset (+1); }
     void savePresetClicked();
     void presetMenuClicked();
-    void showMessage (const juce::String& title, const juce::String& message);
-    void showConfirmDialog (const juce::String& title, const juce::String& message,
-                            const juce::String& confirmText, std::function<void()> action);
+    // Virtual so that tests can read what would be asked or said: a headless run cannot open a
+    // desktop window.
+    virtual void showMessage (const juce::String& title, const juce::String& message);
+    virtual void showConfirmDialog (const juce::String& title, const juce::String& message,
+                                    const juce::String& confirmText, std::function<void()> action);
 
     // ---- members, in the order they are built (and destroyed in reverse) ----
     ZentrikAudioProcessor& processor;
