@@ -206,6 +206,6 @@ TEST (EditorFontTest, DefaultSansSerifComesFromTheShippedFaces)
         ASSERT_NE (face, nullptr);
         EXPECT_EQ (face->getName(), "DejaVu Sans");
         EXPECT_EQ (face->getStyle(), style);
-        EXPECT_EQ (font.getTypefacePtr()->getName(), "DejaVu Sans") << "resolved through the default look";
+        EXPECT_EQ (font.getTypefacePtr().get(), face.get()) << "resolved through the default look";
     }
 }

@@ -94,7 +94,7 @@ TEST_F (SeqPageTest, OctaveButtonsKeepTheGridWithinMidiNotes)
         { 96, 3, true, { 84 } }, // a restored base above the limit comes down
         { 36, 4, true, { 48, 60, 72, 72 } },
         { 84, 4, true, { 72 } },
-        { 96, 4, false, { 72, 60 } },
+        { 96, 4, false, { 60, 48 } }, // from the shown base (72): every press moves the grid
         { 91, 3, true, { 84 } },
     };
 
@@ -131,6 +131,28 @@ TEST_F (SeqPageTest, GridRangeLowersTheBaseWhenTheTopWouldPassNote127)
     pumpMessages();
     EXPECT_EQ (processor.gridOctaves.load(), 3);
     EXPECT_EQ (processor.gridBase.load(), 72);
+}
+
+TEST_F (SeqPageTest, RangeLabelNamesTheRowsTheGridShows)
+{
+    const auto down = editor->gridOctaveDownButton.getBounds();
+    const juce::Rectangle<int> label (down.getX(), down.getY() - 13, editor->gridOctaveUpButton.getRight() - down.getX(), 12);
+    auto labelPicture = [this, label] { return editor->createComponentSnapshot (label, true, 1.0f); };
+    auto same = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    };
+
+    processor.gridBase = 84;
+    const auto limited = labelPicture();
+    processor.gridBase = 96; // as an unchecked restore could leave it: the grid shows 84 to 120
+    EXPECT_TRUE (same (labelPicture(), limited));
+    processor.gridBase = 36;
+    EXPECT_FALSE (same (labelPicture(), limited));
 }
 
 TEST_F (SeqPageTest, PatternToolsWorkOnTheProcessorsSteps)

@@ -195,6 +195,6 @@ void ZentrikAudioProcessorEditor::paintSeqPageTexts (juce::Graphics& g)
                 juce::Justification::centred);
 
     const auto down = gridOctaveDownButton.getBounds();
-    g.drawText (noteRangeText (processor.gridBase.load(), 12 * processor.gridOctaves.load()), down.getX(), down.getY() - 13,
+    g.drawText (noteRangeText (seqGrid.getBottomNote(), seqGrid.getTopNote() - seqGrid.getBottomNote()), down.getX(), down.getY() - 13,
                 gridOctaveUpButton.getRight() - down.getX(), 12, juce::Justification::centred);
 }

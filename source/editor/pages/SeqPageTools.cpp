@@ -8,6 +8,12 @@ constexpr int octave = 12;
 constexpr int highestOctaveUpBase = 84;
 constexpr const char* midiFileName = "CORVANE 74 Sequence.mid";
 constexpr const char* exportTitle = "Export MIDI";
+
+// The octave buttons step from the base the grid shows, so every press moves the grid.
+int shownGridBase (const ZentrikAudioProcessor& processor)
+{
+    return ZentrikAudioProcessor::limitGridBase (processor.gridBase.load(), processor.gridOctaves.load());
+}
 } // namespace
 
 // The tools write the processor's grid atomics and pattern directly (no parameters); every grid
@@ -19,6 +25,8 @@ void ZentrikAudioProcessorEditor::gridRangeChanged()
     processor.gridOctaves.exchange (octaves);
     processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (processor.gridBase.load(), octaves));
     seqGrid.repaint();
+    // The note range above the octave buttons is part of the editor's own painting.
+    repaint();
 }
 
 void ZentrikAudioProcessorEditor::seqLengthChanged()
@@ -33,7 +41,7 @@ void ZentrikAudioProcessorEditor::seqRateChanged()
 
 void ZentrikAudioProcessorEditor::gridOctaveDownClicked()
 {
-    const int lowered = juce::jmax (processor.gridBase.load() - octave, 0);
+    const int lowered = juce::jmax (shownGridBase (processor) - octave, 0);
     processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (lowered, processor.gridOctaves.load()));
     seqGrid.repaint();
     repaint();
@@ -41,7 +49,7 @@ void ZentrikAudioProcessorEditor::gridOctaveDownClicked()
 
 void ZentrikAudioProcessorEditor::gridOctaveUpClicked()
 {
-    const int raised = juce::jmin (processor.gridBase.load() + octave, highestOctaveUpBase);
+    const int raised = juce::jmin (shownGridBase (processor) + octave, highestOctaveUpBase);
     processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (raised, processor.gridOctaves.load()));
     seqGrid.repaint();
     repaint();

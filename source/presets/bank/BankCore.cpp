@@ -103,7 +103,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "FENV_AMT", 0.2f }, { "F_DECAY", 0.4f }, { "ATTACK", 0.005f }, { "SUSTAIN", 0.85f },
             { "RELEASE", 0.3f }, { "GLIDE", 0.02f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f },
             { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.25f }, { "KEYTRK", 0.6f },
-            { "MW_DEPTH", 0.6f }, { "CHORUS", 1.0f }, { "MASTER", 1.5f }
+            { "MW_DEPTH", 0.6f }, { "CHORUS", 1.0f }, { "MASTER", 2.5f }
         } },
         { "LEAD", "Square Lead", { // 13
             { "WAVE1", 1.0f }, { "PW", 0.5f }, { "WAVE2", 1.0f }, { "DETUNE", 9.0f },
@@ -203,7 +203,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 3.0f }, { "F_SUSTAIN", 0.3f }, { "F_RELEASE", 2.0f }, { "ATTACK", 0.3f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "CHORUS", 1.0f }, { "PH_RATE", 0.1f },
             { "PH_MIX", 0.35f }, { "REV_MIX", 0.3f }, { "O1_PAN", -0.4f }, { "O2_PAN", 0.4f },
-            { "MASTER", -2.5f }
+            { "MASTER", -1.5f }
         } },
         { "PAD", "PWM Pad", { // 25
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "PW", 0.5f }, { "PWM", 0.3f },
@@ -211,7 +211,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "F_ATTACK", 0.4f }, { "ATTACK", 0.4f },
             { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.3f }, { "CHORUS", 2.0f },
             { "REV_MIX", 0.25f }, { "OSC1LVL", 0.6f }, { "O1_PAN", -0.5f }, { "O2_PAN", 0.5f },
-            { "F_RELEASE", 1.3f }, { "DRIFT", 0.4f }, { "MASTER", -5.0f }
+            { "F_RELEASE", 1.3f }, { "DRIFT", 0.4f }, { "MASTER", -4.0f }
         } },
         { "PAD", "Glass Pad", { // 26
             { "WAVE1", 14.0f }, { "SHAPE1", 0.7f }, { "O1_LFO_RATE", 0.2f }, { "O1_LFO_SHP", 0.3f },
@@ -219,7 +219,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.2f }, { "FENV_AMT", 0.15f }, { "F_ATTACK", 0.3f }, { "ATTACK", 0.25f },
             { "DECAY", 1.5f }, { "SUSTAIN", 0.75f }, { "RELEASE", 1.8f }, { "DLY_MIX", 0.15f },
             { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 1.8f }, { "VELSENS", 0.3f }, { "MASTER", 1.5f }
+            { "F_RELEASE", 1.8f }, { "VELSENS", 0.3f }, { "MASTER", 2.5f }
         } },
         { "PAD", "Supersaw Pad", { // 27
             { "WAVE1", 2.0f }, { "SS_DETUNE", 0.5f }, { "SS_MIX", 0.8f }, { "OSC2LVL", 0.0f },
@@ -245,7 +245,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 4.0f }, { "F_SUSTAIN", 0.4f }, { "LFO1_RATE", 0.12f },
             { "LFO1_FILTER", 0.12f }, { "ATTACK", 0.8f }, { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f },
             { "PH_RATE", 0.05f }, { "PH_MIX", 0.25f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.5f }, { "MASTER", -4.0f }
+            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.5f }, { "MASTER", -2.5f }
         } },
         { "PAD", "Space Pad", { // 30
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 5.0f },
@@ -253,7 +253,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_ATTACK", 1.0f }, { "ATTACK", 0.5f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f },
             { "CHORUS", 2.0f }, { "DLY_TIME", 4.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.25f },
             { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 3.0f }, { "DRIFT", 0.4f }, { "MASTER", -7.5f }
+            { "F_RELEASE", 3.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.5f }
         } },
         // ---- KEYS ----
         { "KEYS", "Poly Synth Stab", { // 31
@@ -359,14 +359,14 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.6f }, { "RING", 0.8f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.5f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.5f },
-            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "MASTER", 1.0f }
+            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "MASTER", 2.0f }
         } },
         { "PLUCKS & BELLS", "FM Metal", { // 44
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 35.0f },
             { "OSC2LVL", 0.1f }, { "XMOD", 0.95f }, { "CUTOFF", 9000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "DRIFT", 0.0f }, { "REV_MIX", 0.3f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.7f }, { "MASTER", 0.5f }
+            { "VELSENS", 0.7f }, { "MASTER", 1.5f }
         } },
         { "PLUCKS & BELLS", "Crystal Pluck", { // 45
             { "WAVE1", 14.0f }, { "SHAPE1", 0.6f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 24.0f },
@@ -381,7 +381,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.35f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.3f },
             { "F_DECAY", 0.08f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.6f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.4f }, { "REV_MIX", 0.2f }, { "F_RELEASE", 0.4f },
-            { "VELSENS", 0.6f }, { "MASTER", 5.5f }
+            { "VELSENS", 0.6f }, { "MASTER", 6.0f }
         } },
         { "PLUCKS & BELLS", "Marimba", { // 47
             { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 24.0f }, { "DETUNE", 0.0f },
@@ -402,14 +402,14 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.1f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.4f }, { "F_SUSTAIN", 0.05f },
             { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.6f }, { "O2_PAN", 0.2f }, { "MASTER", 2.5f }
+            { "VELSENS", 0.6f }, { "O2_PAN", 0.2f }, { "MASTER", 4.0f }
         } },
         { "PLUCKS & BELLS", "Tubular Bell", { // 50
             { "WAVE1", 13.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 17.0f },
             { "DETUNE", 20.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.3f }, { "CUTOFF", 7000.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 4.0f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 3.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 3.0f },
-            { "VELSENS", 0.5f }, { "DRIFT", 0.0f }, { "MASTER", -1.5f }
+            { "VELSENS", 0.5f }, { "DRIFT", 0.0f }, { "MASTER", -0.5f }
         } },
     };
 }

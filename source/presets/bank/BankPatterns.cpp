@@ -31,7 +31,7 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "ARP & SEQUENCE", "Random Bleeps", { // 53
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 3.0f }, { "ARP_OCT", 3.0f },
-            { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 1.0f }, { "ARP_PROB", 0.7f },
+            { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 1.0f }, { "ARP_PROB", 0.85f },
             { "ARP_GATE", 0.3f }, { "ARP_TRANSPOSE", 12.0f }, { "ARP_HUM_VEL", 0.4f },
             { "WAVE1", 1.0f }, { "PW", 0.48f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 3000.0f },
             { "RESO", 0.4f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.1f }, { "F_SUSTAIN", 0.0f },
@@ -50,7 +50,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "DECAY", 0.2f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f }, { "ARP_P9", 2.0f },
             { "ARP_P10", 1.0f }, { "ARP_P11", 0.0f }, { "ARP_P12", 1.0f }, { "ARP_P13", 2.0f },
             { "ARP_P14", 1.0f }, { "ARP_P15", 1.0f }, { "ARP_P16", 0.0f }, { "ARP_SWING", 54.0f },
-            { "DRIVE", 1.8f }, { "MASTER", 2.5f }
+            { "DRIVE", 1.8f }, { "MASTER", 3.0f }
         } },
         { "ARP & SEQUENCE", "Played Pattern", { // 55
             { "ARP_ON", 1.0f }, { "ARP_RATE", 1.0f }, { "ARP_MODE", 4.0f }, { "ARP_OCT", 2.0f },
@@ -85,7 +85,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "FENV_AMT", 0.2f }, { "F_DECAY", 0.2f }, { "ATTACK", 0.002f }, { "DECAY", 0.2f },
             { "SUSTAIN", 0.7f }, { "RELEASE", 0.08f }, { "DLY_TIME", 1.0f }, { "DLY_MIX", 0.2f },
             { "REV_MIX", 0.25f }, { "CHORUS", 1.0f }, { "DLY_FB", 0.3f }, { "REV_SIZE", 0.7f },
-            { "MASTER", 2.0f }
+            { "MASTER", 2.5f }
         } },
         { "ARP & SEQUENCE", "Pluck Echo Arp", { // 58
             { "ARP_ON", 1.0f }, { "ARP_RATE", 1.0f }, { "ARP_MODE", 6.0f }, { "ARP_OCT", 2.0f },
@@ -157,7 +157,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S5", 0.8f }, { "MA_S6", 0.4f }, { "MA_S7", 0.1f }, { "MA_S8", 0.5f },
             { "MB_DEST", 1.0f }, { "MB_AMT", 0.5f }, { "MB_RATE", 5.0f }, { "MB_LEN", 4.0f },
             { "MB_SMOOTH", 1.0f }, { "MB_MODE", 2.0f }, { "MB_S1", -0.6f }, { "MB_S2", 0.2f },
-            { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "CHORUS", 2.0f }, { "MASTER", -1.5f }
+            { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "CHORUS", 2.0f }, { "MASTER", -0.5f }
         } },
         { "MOTION", "Rhythmic Wah", { // 64
             { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f }, { "WAVE2", 0.0f },
@@ -192,7 +192,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S7", 0.0f }, { "MA_S8", -1.0f }, { "MA_S9", 0.0f }, { "MA_S10", -1.0f },
             { "MA_S11", 0.0f }, { "MA_S12", -1.0f }, { "MA_S13", 0.0f }, { "MA_S14", 0.0f },
             { "MA_S15", -1.0f }, { "MA_S16", -1.0f }, { "DLY_TIME", 3.0f }, { "DLY_MIX", 0.15f },
-            { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.15f }, { "MASTER", -4.0f }
+            { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.15f }, { "MASTER", -3.0f }
         } },
         { "MOTION", "PWM Motion", { // 67
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "DETUNE", -7.0f }, { "OSC2LVL", 0.7f },
@@ -338,7 +338,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "CUTOFF", 1200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
             { "LFO1_AMP", 0.6f }, { "LFO1_FILTER", 0.4f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 3.0f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "NOISE_COLOR", -0.4f }, { "PH_MIX", 0.2f }, { "MASTER", 4.5f }
+            { "NOISE_COLOR", -0.4f }, { "PH_MIX", 0.2f }, { "MASTER", 5.5f }
         } },
         { "FX", "Laser Zap", { // 83
             { "OSC1LVL", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 1.0f },
