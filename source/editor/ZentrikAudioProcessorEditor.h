@@ -115,9 +115,11 @@ public:
 
     // ---- ARP page tools ----
     void arpPatternsClicked();
+    void arpPatternChosen (int menuId);
     void arpRandomClicked();
     void arpRandomTransposeClicked();
     void arpDegreesClicked();
+    void arpDegreeFillChosen (int menuId);
     void arpResetClicked();
 
     // ---- preset bar, menu and dialogs ----
