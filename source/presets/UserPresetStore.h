@@ -2,25 +2,86 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <memory>
+#include <vector>
+
 // One user preset file found on disk.
 struct UserPreset
 {
-    juce::String pack;
-    juce::String name;
-    juce::File file;
+    juce::String pack; // the folder that holds the file, or "My Presets" directly in the preset folder
+    juce::String name; // the file name without its extension
+    juce::File path;   // the file itself
 };
 
-// The user presets in the documents folder. For now it only holds its (empty) list; the store
-// with its files replaces this.
+// The user presets: ".k74preset" files under Documents / "CORVANE 74" / "Presets", one
+// sub-folder per pack. Keeps the scanned list sorted by pack, then name (both ignoring case) and
+// performs every file operation on presets and packs. Message thread only; the audio thread sees
+// a loaded preset through the parameters. Index i of the list is user preset i until the next
+// rescan. Every name that reaches the disk is cleaned first (presetfiles::cleanFileName), so
+// every file stays inside the preset folder, and every file is written whole or not at all.
 class UserPresetStore
 {
 public:
-    explicit UserPresetStore (juce::AudioProcessorValueTreeState& tree) : parameters (tree) {}
+    explicit UserPresetStore (juce::AudioProcessorValueTreeState& tree);
 
-    void rescan() { presets.clear(); }
-    const juce::Array<UserPreset>& getPresets() const noexcept { return presets; }
+    // Documents / "CORVANE 74" / "Presets", not created here; the empty file when not even a home
+    // folder can be found.
+    static juce::File getPresetFolder();
+
+    // Preset folder / pack / name + ".k74preset", both names trimmed and cleaned; an empty pack
+    // (or one that cleans to nothing) gives the preset folder itself. The empty file when the name
+    // cleans to nothing or there is no preset folder.
+    static juce::File getPresetFile (const juce::String& pack, const juce::String& name);
+
+    // Rebuilds the list from disk. A file reached through a link to outside the preset folder is
+    // not listed, and a link loop is followed once.
+    void rescan();
+
+    const std::vector<UserPreset>& getPresets() const noexcept { return presets; }
+    int getNumPresets() const noexcept { return (int) presets.size(); }
+
+    // Writes the current sound as `name` into `pack` ("My Presets" when empty), replacing a file of
+    // that name (the caller asks first), then rescans. The saved file, or the empty file when the
+    // name is blank or the write failed (nothing changed then).
+    juce::File savePreset (const juce::String& name, const juce::String& pack);
+
+    // Applies user preset `index` to every parameter outside presetparams::keepsValueAcrossPresets:
+    // its stored value or else its default, then the single-layer upgrade when the file has no
+    // "O2_ROUTE". True when the file could be read as XML (even without parameters); false and
+    // nothing changed otherwise.
+    bool loadPreset (int index);
+
+    // Moves the file to the trash, or deletes it where that fails; removes its pack folder when it
+    // is left empty; rescans in any case. True when the file is gone.
+    bool deletePreset (int index);
+
+    // The distinct packs of the list, in list order.
+    juce::StringArray getPackNames() const;
+
+    // ---- preset and pack files ----
+
+    // The preset document of the current parameter values: root "CORVANE74_PRESET" (name, pack,
+    // version "2") holding "PARAMS" with one "PARAM" (id, value in real units) per ranged parameter.
+    std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& name, const juce::String& pack) const;
+
+    // Imports a ".k74preset" or ".k74pack" file into the preset folder without replacing any
+    // existing preset; rescans after any readable file. The number of presets written.
+    int importFile (const juce::File& file);
+
+    // Writes one preset element as a new file in `pack` under `name`, or under the next free
+    // numbered name when that exists. False when nothing was written.
+    static bool writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name);
+
+    // Writes every readable preset of `pack` into one ".k74pack" file (the extension is set when
+    // the file has another), replacing that file. False when no preset could be read or the write
+    // failed; the file is then unchanged.
+    bool exportPack (const juce::String& pack, const juce::File& file) const;
 
 private:
-    juce::AudioProcessorValueTreeState& parameters;
-    juce::Array<UserPreset> presets;
+    void applyPresetXml (const juce::XmlElement& parametersElement);
+
+    juce::AudioProcessorValueTreeState& valueTreeState;
+    std::vector<UserPreset> presets;
+
+    JUCE_DECLARE_NON_COPYABLE (UserPresetStore)
 };

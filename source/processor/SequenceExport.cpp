@@ -18,48 +18,12 @@ constexpr double defaultTempo = 120.0;
 constexpr double minTempo = 20.0;
 constexpr double maxTempo = 400.0;
 constexpr double microsecondsPerMinute = 60000000.0;
-constexpr int streamBufferBytes = 16384;
 
 int microsecondsPerQuarterNote (double bpm) noexcept
 {
     // hostBpm is always a clamped tempo; anything else still gives a tempo that fits 24 bits.
     const double tempo = std::isfinite (bpm) && bpm > 0.0 ? juce::jlimit (minTempo, maxTempo, bpm) : defaultTempo;
     return (int) (microsecondsPerMinute / tempo);
-}
-
-// Writes `bytes` to a hidden file beside `target` and only then moves it into place, so an old
-// target is replaced by a complete new file or not at all.
-bool writeWholeFile (const juce::File& target, const juce::MemoryBlock& bytes)
-{
-    if (target == juce::File() || target.isDirectory())
-        return false;
-
-    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-    const auto& file = temporary.getFile();
-
-    {
-        juce::FileOutputStream out (file, streamBufferBytes);
-        if (! out.openedOk())
-            return false;
-
-        // A stream on an existing file appends: start from nothing whatever was there.
-        if (! out.setPosition (0) || out.truncate().failed())
-            return false;
-
-        if (! out.write (bytes.getData(), bytes.getSize()))
-            return false;
-
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    // A short write (a full disk, a file size limit) is not reported as an error by the stream:
-    // the size on disk tells.
-    if (file.getSize() != (juce::int64) bytes.getSize())
-        return false;
-
-    return platform::replaceFileAtomically (file, target);
 }
 } // namespace
 
@@ -100,5 +64,6 @@ bool ZentrikAudioProcessor::exportSequenceToMidiFile (const juce::File& target)
     if (! midiFile.writeTo (encoded, midiFileFormat))
         return false;
 
-    return writeWholeFile (target, encoded.getMemoryBlock());
+    const auto& bytes = encoded.getMemoryBlock();
+    return platform::writeFileAtomically (target, bytes.getData(), bytes.getSize());
 }

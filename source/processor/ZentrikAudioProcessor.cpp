@@ -6,6 +6,7 @@
 #include "engine/SynthVoice.h"
 #include "engine/TanhTable.h"
 #include "engine/Wavetables.h"
+#include "presets/FactoryPreset.h"
 #include "processor/ArpTables.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
@@ -46,6 +47,8 @@ ZentrikAudioProcessor::ZentrikAudioProcessor()
     getMorphWavetable();
     getOrganWavetable();
     lookupTanh (0.0f);
+    // The factory bank too: hosts ask for program names before anything plays.
+    getFactoryPresets();
 
     userPresets.rescan();
 
@@ -154,19 +157,6 @@ bool ZentrikAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) 
 juce::AudioProcessorEditor* ZentrikAudioProcessor::createEditor()
 {
     return new ZentrikAudioProcessorEditor (*this);
-}
-
-void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
-{
-    if (auto xml = parameters.copyState().createXml())
-        copyXmlToBinary (*xml, destData);
-}
-
-void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
-{
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
-        if (xml->hasTagName (parameters.state.getType()))
-            parameters.replaceState (juce::ValueTree::fromXml (*xml));
 }
 
 float ZentrikAudioProcessor::masterGainTarget() const noexcept

@@ -41,12 +41,33 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
 
-    int getNumPrograms() override { return 1; }
+    // ---- programs: the factory bank as the host's program list (message thread) ----
+    int getNumPrograms() override;
     int getCurrentProgram() override { return currentProgram; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
+    // Loads the factory preset only when `index` differs from the current program.
+    void setCurrentProgram (int index) override;
+    // Empty out of range.
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int, const juce::String&) override {} // factory programs keep their names
+    // The bank entry's category path ("BASS", "ARTISTS/Synthwave"), empty out of range.
+    juce::String getProgramCategory (int index) const;
+    // Applies bank entry `index` (nothing out of range): records it as the program and the
+    // selection, forgets the user preset, resets every parameter outside the performance settings
+    // to its default, sets the entry's values, then upgrades a single-layer entry.
+    void loadFactoryPreset (int index);
 
+    // ---- user presets: the store's operations with the selection kept in step (message thread) ----
+    // selectedPresetId follows currentUserPresetFile after the list changed (0 when it is gone).
+    void syncUserPresetSelection();
+    void rescanUserPresets();
+    // The number of presets imported.
+    int importPresetFile (const juce::File& file);
+    bool deleteUserPreset (int index);
+    bool saveUserPreset (const juce::String& name, const juce::String& pack);
+    bool loadUserPreset (int index);
+
+    // The parameters, the selected program or user preset and the step pattern with its grid,
+    // as the framework's binary-wrapped XML. A restore ignores anything not of that form.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 

@@ -3,6 +3,7 @@
 #include "processor/ArpTables.h"
 #include "processor/ParameterLayout.h"
 
+#include "host/LayoutHolder.h"
 #include "host/PluginLoader.h"
 
 #include <gtest/gtest.h>
@@ -14,36 +15,10 @@
 namespace
 {
 using hosttest::bundlePath;
+using hosttest::LayoutHolder;
 using hosttest::findPlugin;
 using hosttest::loadPlugin;
 constexpr int numLayoutParameters = 370;
-
-
-// Holds the layout in a parameter tree of its own: the reference the host's list is checked against.
-class LayoutHolder final : public juce::AudioProcessor
-{
-public:
-    LayoutHolder() : tree (*this, nullptr, "PARAMS", createParameterLayout()) {}
-
-    const juce::String getName() const override { return "layout"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
-    juce::AudioProcessorValueTreeState tree;
-};
 
 class HostParameterTest : public ::testing::Test
 {

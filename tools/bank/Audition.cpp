@@ -53,56 +53,6 @@ struct AuditionPlayHead final : juce::AudioPlayHead
         return info;
     }
 };
-
-// Until the processor has its own loader: the same reset, apply and single-layer upgrade.
-template <typename Processor>
-auto loadThroughProcessor (Processor& processor, int index, int) -> decltype (processor.loadFactoryPreset (index), void())
-{
-    processor.loadFactoryPreset (index);
-}
-
-void setReal (juce::RangedAudioParameter& parameter, float value)
-{
-    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
-}
-
-template <typename Processor>
-void loadThroughProcessor (Processor& processor, int index, long)
-{
-    const auto& preset = getFactoryPresets()[(size_t) index];
-
-    for (auto* p : processor.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
-        {
-            const auto id = ranged->getParameterID();
-            if (! id.startsWith ("SEQ_") && ! id.startsWith ("RIBBON") && id != "ARP_LATCH")
-                ranged->setValueNotifyingHost (ranged->getDefaultValue());
-        }
-
-    bool hasRoute = false;
-    for (const auto& v : preset.values)
-    {
-        hasRoute = hasRoute || std::strcmp (v.paramID, "O2_ROUTE") == 0;
-        if (auto* parameter = processor.parameters.getParameter (v.paramID))
-            setReal (*parameter, v.value);
-    }
-
-    if (hasRoute)
-        return;
-
-    static const char* const layerIds[] = { "FLT_MODE", "CUTOFF", "RESO", "DRIVE", "FENV_AMT", "KEYTRK", "F_ATTACK",
-                                            "F_DECAY", "F_SUSTAIN", "F_RELEASE", "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
-    auto& tree = processor.parameters;
-    for (const juce::String prefix : { "O2_", "O3_" })
-    {
-        for (const auto* id : layerIds)
-            setReal (*tree.getParameter (prefix + id), tree.getRawParameterValue (id)->load());
-        setReal (*tree.getParameter (prefix + "PW"), tree.getRawParameterValue ("PW")->load());
-        setReal (*tree.getParameter (prefix + "ROUTE"), 1.0f);
-    }
-    if ((int) tree.getRawParameterValue ("WAVE2")->load() == 2)
-        setReal (*tree.getParameter ("WAVE2"), 0.0f);
-}
 } // namespace
 
 const char* phraseName (Phrase phrase)
@@ -202,7 +152,7 @@ juce::MidiMessageSequence makePhrase (Phrase phrase)
 
 void loadPreset (ZentrikAudioProcessor& processor, int index)
 {
-    loadThroughProcessor (processor, index, 0);
+    processor.loadFactoryPreset (index);
 }
 
 float Result::peakBeforeClipper() const noexcept

@@ -1,0 +1,111 @@
+#include "platform/DocumentsFolder.h"
+
+#if JUCE_WINDOWS
+ #include <shlobj.h>
+ #include <windows.h>
+#else
+ #include <climits>
+ #include <cstdlib>
+#endif
+
+namespace platform
+{
+namespace
+{
+juce::File getHomeFolder()
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    return home.isDirectory() ? home : juce::File();
+}
+
+#if JUCE_LINUX || JUCE_BSD
+// An absolute folder from an environment variable, or the empty file.
+juce::File folderFromEnvironment (const char* name)
+{
+    const auto value = juce::SystemStats::getEnvironmentVariable (name, {});
+    return juce::File::isAbsolutePath (value) ? juce::File (value) : juce::File();
+}
+
+// One value of user-dirs.dirs: "$HOME/Documents" or "/an/absolute/path", with the shell escapes
+// that xdg-user-dirs writes. Anything else names no folder.
+juce::File parseUserDirsValue (juce::String value, const juce::File& home)
+{
+    value = value.trim();
+    if (value.length() >= 2 && value.startsWithChar ('"') && value.endsWithChar ('"'))
+        value = value.substring (1, value.length() - 1);
+
+    juce::String unescaped;
+    for (auto p = value.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        if (*p == '\\' && ! (p + 1).isEmpty())
+            ++p;
+        unescaped += *p;
+    }
+
+    if (unescaped == "$HOME" || unescaped.startsWith ("$HOME/"))
+        return home == juce::File() ? juce::File() : home.getChildFile (unescaped.substring (6));
+    return juce::File::isAbsolutePath (unescaped) ? juce::File (unescaped) : juce::File();
+}
+
+juce::File documentsFromUserDirs (const juce::File& home)
+{
+    auto configHome = folderFromEnvironment ("XDG_CONFIG_HOME");
+    if (configHome == juce::File() && home != juce::File())
+        configHome = home.getChildFile (".config");
+    if (configHome == juce::File())
+        return {};
+
+    juce::StringArray lines;
+    configHome.getChildFile ("user-dirs.dirs").readLines (lines);
+
+    juce::File found;
+    for (const auto& rawLine : lines)
+    {
+        const auto line = rawLine.trim();
+        if (line.startsWith ("XDG_DOCUMENTS_DIR="))
+            found = parseUserDirsValue (line.fromFirstOccurrenceOf ("=", false, false), home); // the last one wins, as in the shell
+    }
+    return found;
+}
+#endif
+} // namespace
+
+juce::File getDocumentsFolder()
+{
+    const auto home = getHomeFolder();
+
+   #if JUCE_WINDOWS
+    WCHAR path[MAX_PATH] {};
+    if (SHGetSpecialFolderPathW (nullptr, path, CSIDL_PERSONAL, FALSE))
+    {
+        const juce::File documents (juce::String (path));
+        if (documents.isDirectory())
+            return documents;
+    }
+   #elif JUCE_LINUX || JUCE_BSD
+    for (const auto& candidate : { documentsFromUserDirs (home),
+                                   folderFromEnvironment ("XDG_DOCUMENTS_DIR"),
+                                   home == juce::File() ? juce::File() : home.getChildFile ("Documents") })
+        if (candidate != juce::File() && candidate.isDirectory())
+            return candidate;
+   #else
+    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    if (documents.isDirectory())
+        return documents;
+   #endif
+
+    return home;
+}
+
+juce::File getRealPath (const juce::File& file)
+{
+   #if JUCE_WINDOWS
+    return file;
+   #else
+    char resolved[PATH_MAX] {};
+    if (file == juce::File() || ::realpath (file.getFullPathName().toRawUTF8(), resolved) == nullptr)
+        return file;
+    return juce::File (juce::String::fromUTF8 (resolved));
+   #endif
+}
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace platform
+{
+// Moves a file to the user's trash, where the file browser can restore it. On Linux this is the
+// freedesktop.org home trash ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash): the file goes
+// to files/ under a free name and info/<name>.trashinfo records its original path and the
+// deletion date. Elsewhere the system's own bin. False when the file stays where it was.
+bool moveFileToTrash (const juce::File& file);
+
+// The folder moveFileToTrash uses on Linux, or the empty file elsewhere or without a home.
+juce::File getTrashFolder();
+
+// A path as a trashinfo "Path" value: percent-encoded UTF-8, with "/" and the characters that
+// need no escaping left as they are.
+juce::String encodeTrashInfoPath (const juce::String& path);
+} // namespace platform

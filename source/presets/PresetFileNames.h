@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace presetfiles
+{
+inline constexpr const char* presetExtension = ".k74preset";
+inline constexpr const char* packExtension = ".k74pack";
+inline constexpr const char* presetRootTag = "CORVANE74_PRESET";
+inline constexpr const char* packRootTag = "CORVANE74_PACK";
+inline constexpr const char* defaultPackName = "My Presets";
+inline constexpr const char* importedPackName = "Imported";
+
+// A pack or preset name, which comes from a user or from a file, made into a name that is always
+// one plain child of its folder: the framework's legal file name without control characters, and
+// without leading dots, tildes or blanks and trailing dots or blanks, so it is never ".", "..",
+// a hidden file, a home folder or a name Windows would alter. Empty when nothing is left.
+juce::String cleanFileName (const juce::String& name);
+} // namespace presetfiles

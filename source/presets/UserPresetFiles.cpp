@@ -1,0 +1,142 @@
+#include "presets/UserPresetStore.h"
+
+#include "presets/PresetFileNames.h"
+#include "presets/PresetParameters.h"
+#include "presets/PresetXmlFile.h"
+
+namespace
+{
+const char* const presetVersion = "2";
+const char* const packVersion = "1";
+// Bounds the retries when other programs keep taking the next free name.
+constexpr int maxImportNameTries = 100;
+
+// A pack as an import uses it: an empty one (after trimming) means the preset folder itself;
+// one that would clean to nothing cannot be a folder name.
+juce::String importPackName (const juce::String& pack)
+{
+    if (pack.trim().isEmpty() || presetfiles::cleanFileName (pack).isNotEmpty())
+        return pack;
+    return presetfiles::importedPackName;
+}
+
+juce::String numberedPresetName (int n)
+{
+    return "Preset " + juce::String (n);
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> UserPresetStore::createPresetXml (const juce::String& name, const juce::String& pack) const
+{
+    auto root = std::make_unique<juce::XmlElement> (presetfiles::presetRootTag);
+    root->setAttribute ("name", name);
+    root->setAttribute ("pack", pack);
+    root->setAttribute ("version", presetVersion);
+
+    auto* parametersElement = root->createNewChildElement (valueTreeState.state.getType().toString());
+    for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
+    {
+        auto* element = parametersElement->createNewChildElement ("PARAM");
+        element->setAttribute ("id", parameter->getParameterID());
+        element->setAttribute ("value", (double) parameter->convertFrom0to1 (parameter->getValue()));
+    }
+    return root;
+}
+
+int UserPresetStore::importFile (const juce::File& file)
+{
+    const auto root = presetfiles::readXmlFile (file);
+    if (root == nullptr)
+        return 0;
+
+    const auto baseName = file.getFileNameWithoutExtension();
+    int written = 0;
+
+    if (root->getTagName().equalsIgnoreCase (presetfiles::packRootTag))
+    {
+        const auto pack = importPackName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
+
+        // A failed write does not use up a number.
+        int n = 1;
+        for (const auto* child : root->getChildIterator())
+        {
+            if (! child->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
+                continue;
+
+            auto name = child->hasAttribute ("name") ? child->getStringAttribute ("name") : numberedPresetName (n);
+            if (presetfiles::cleanFileName (name).isEmpty())
+                name = numberedPresetName (n);
+
+            if (writeImportedPreset (*child, pack, name))
+            {
+                ++n;
+                ++written;
+            }
+        }
+    }
+    else if (root->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
+    {
+        auto name = root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName;
+        if (presetfiles::cleanFileName (name).isEmpty())
+            name = numberedPresetName (1);
+        const auto pack = importPackName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
+                                                                      : juce::String (presetfiles::importedPackName));
+        written = writeImportedPreset (*root, pack, name) ? 1 : 0;
+    }
+
+    rescan();
+    return written;
+}
+
+bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
+{
+    auto target = getPresetFile (pack, name);
+    if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
+        return false;
+
+    for (int attempt = 0; attempt < maxImportNameTries; ++attempt)
+    {
+        if (target.exists())
+            target = target.getNonexistentSibling (false);
+
+        juce::XmlElement copy (element);
+        copy.setAttribute ("pack", pack);
+        copy.setAttribute ("name", target.getFileNameWithoutExtension());
+
+        // Never replaces a file, even one that appeared since the check above.
+        if (presetfiles::writeXmlFile (copy, target, platform::ExistingTarget::keep))
+            return true;
+        if (! target.exists())
+            return false;
+    }
+    return false;
+}
+
+bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& file) const
+{
+    if (file == juce::File())
+        return false;
+
+    const auto target = file.hasFileExtension (presetfiles::packExtension) ? file : file.withFileExtension (presetfiles::packExtension);
+
+    juce::XmlElement root (presetfiles::packRootTag);
+    root.setAttribute ("name", pack);
+    root.setAttribute ("version", packVersion);
+
+    for (const auto& preset : presets)
+    {
+        if (preset.pack != pack)
+            continue;
+
+        if (auto element = presetfiles::readXmlFile (preset.path))
+        {
+            element->setAttribute ("name", preset.name);
+            element->setAttribute ("pack", pack);
+            root.addChildElement (element.release());
+        }
+    }
+
+    if (root.getNumChildElements() == 0)
+        return false;
+    return presetfiles::writeXmlFile (root, target);
+}

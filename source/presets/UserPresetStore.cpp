@@ -1,0 +1,174 @@
+#include "presets/UserPresetStore.h"
+
+#include "platform/DocumentsFolder.h"
+#include "platform/Trash.h"
+#include "presets/PresetFileNames.h"
+#include "presets/PresetParameters.h"
+#include "presets/PresetXmlFile.h"
+#include "processor/SingleLayerUpgrade.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+const char* const productFolderName = "CORVANE 74";
+const char* const presetsFolderName = "Presets";
+const char* const parameterTag = "PARAM";
+const char* const routeId = "O2_ROUTE";
+
+bool comesBefore (const UserPreset& a, const UserPreset& b)
+{
+    if (const auto byPack = a.pack.compareIgnoreCase (b.pack); byPack != 0)
+        return byPack < 0;
+    return a.name.compareIgnoreCase (b.name) < 0;
+}
+
+bool holdsRoute (const juce::XmlElement& parametersElement)
+{
+    for (const auto* child : parametersElement.getChildIterator())
+        if (child->getTagName().equalsIgnoreCase (parameterTag) && child->getStringAttribute ("id") == routeId)
+            return true;
+    return false;
+}
+} // namespace
+
+UserPresetStore::UserPresetStore (juce::AudioProcessorValueTreeState& tree) : valueTreeState (tree) {}
+
+juce::File UserPresetStore::getPresetFolder()
+{
+    const auto documents = platform::getDocumentsFolder();
+    if (documents == juce::File())
+        return {};
+    return documents.getChildFile (productFolderName).getChildFile (presetsFolderName);
+}
+
+juce::File UserPresetStore::getPresetFile (const juce::String& pack, const juce::String& name)
+{
+    const auto folder = getPresetFolder();
+    const auto cleanName = presetfiles::cleanFileName (name);
+    if (folder == juce::File() || cleanName.isEmpty())
+        return {};
+
+    const auto cleanPack = presetfiles::cleanFileName (pack);
+    const auto packFolder = cleanPack.isEmpty() ? folder : folder.getChildFile (cleanPack);
+    return packFolder.getChildFile (cleanName + presetfiles::presetExtension);
+}
+
+void UserPresetStore::rescan()
+{
+    presets.clear();
+
+    const auto folder = getPresetFolder();
+    if (folder == juce::File() || ! folder.isDirectory())
+        return;
+
+    const auto realFolder = platform::getRealPath (folder);
+    const auto files = folder.findChildFiles (juce::File::findFiles, true, juce::String ("*") + presetfiles::presetExtension,
+                                              juce::File::FollowSymlinks::noCycles);
+
+    for (const auto& file : files)
+    {
+        // A link inside the folder may lead anywhere; only files that really lie inside count.
+        if (! platform::getRealPath (file).isAChildOf (realFolder))
+            continue;
+
+        const auto parent = file.getParentDirectory();
+        const auto pack = parent == folder ? juce::String (presetfiles::defaultPackName) : parent.getFileName();
+        presets.push_back ({ pack, file.getFileNameWithoutExtension(), file });
+    }
+
+    std::stable_sort (presets.begin(), presets.end(), comesBefore);
+}
+
+juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack)
+{
+    const auto trimmedName = name.trim();
+    const auto folderPack = presetfiles::cleanFileName (pack).isNotEmpty() ? pack : juce::String (presetfiles::defaultPackName);
+    const auto file = getPresetFile (folderPack, trimmedName);
+    if (file == juce::File())
+        return {};
+
+    // A failure here shows as a failed write below.
+    file.getParentDirectory().createDirectory();
+
+    const auto document = createPresetXml (trimmedName, pack.trim());
+    if (! presetfiles::writeXmlFile (*document, file))
+        return {};
+
+    rescan();
+    return file;
+}
+
+bool UserPresetStore::loadPreset (int index)
+{
+    if ((size_t) index >= presets.size())
+        return false;
+
+    const auto root = presetfiles::readXmlFile (presets[(size_t) index].path);
+    if (root == nullptr)
+        return false;
+
+    const auto stateType = valueTreeState.state.getType().toString();
+    for (const auto* child : root->getChildIterator())
+    {
+        if (child->getTagName().equalsIgnoreCase (stateType))
+        {
+            applyPresetXml (*child);
+            if (! holdsRoute (*child))
+                migrateSingleLayerState (valueTreeState);
+            break;
+        }
+    }
+    return true;
+}
+
+void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
+{
+    // The first "PARAM" of each id counts.
+    std::map<juce::String, const juce::XmlElement*> byId;
+    for (const auto* child : parametersElement.getChildIterator())
+        if (child->getTagName().equalsIgnoreCase (parameterTag))
+            byId.emplace (child->getStringAttribute ("id"), child);
+
+    for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
+    {
+        const auto id = parameter->getParameterID();
+        if (presetparams::keepsValueAcrossPresets (id))
+            continue;
+
+        auto normalised = parameter->getDefaultValue();
+        if (const auto found = byId.find (id); found != byId.end())
+            if (const auto value = presetfiles::readValueAttribute (*found->second))
+                normalised = parameter->convertTo0to1 (*value);
+
+        parameter->setValueNotifyingHost (normalised);
+    }
+}
+
+bool UserPresetStore::deletePreset (int index)
+{
+    if ((size_t) index >= presets.size())
+        return false;
+
+    const auto file = presets[(size_t) index].path;
+    const bool removed = platform::moveFileToTrash (file) || file.deleteFile();
+
+    // An emptied pack folder goes too (an empty folder only: deleteFile never recurses); the
+    // preset folder itself stays.
+    const auto parent = file.getParentDirectory();
+    if (parent != getPresetFolder() && parent.isDirectory()
+        && parent.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*") == 0)
+        parent.deleteFile();
+
+    rescan();
+    return removed;
+}
+
+juce::StringArray UserPresetStore::getPackNames() const
+{
+    juce::StringArray packs;
+    for (const auto& preset : presets)
+        packs.addIfNotAlreadyThere (preset.pack);
+    return packs;
+}

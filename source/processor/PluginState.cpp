@@ -1,0 +1,219 @@
+#include "processor/ZentrikAudioProcessor.h"
+
+#include "presets/FactoryPreset.h"
+#include "processor/SingleLayerUpgrade.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
+constexpr int headerBytes = 8;
+constexpr int userPresetIdBase = 10000;
+
+constexpr int restNote = -1;
+constexpr int maxNote = 127;
+constexpr int minVelocity = 1;
+constexpr int maxVelocity = 127;
+constexpr int velocityWithoutValue = 100;
+constexpr int defaultGridBase = 36;
+constexpr int minGridBase = 0;
+constexpr int maxGridBase = 96;
+constexpr int defaultGridOctaves = 3;
+constexpr int minGridOctaves = 3;
+constexpr int maxGridOctaves = 4;
+
+const juce::Identifier programProperty ("program");
+const juce::Identifier userPresetProperty ("userPreset");
+const juce::Identifier sequenceType ("SEQUENCE");
+const juce::Identifier stepsProperty ("steps");
+const juce::Identifier gridBaseProperty ("gridBase");
+const juce::Identifier gridOctavesProperty ("gridOctaves");
+const juce::Identifier idProperty ("id");
+const juce::Identifier valueProperty ("value");
+
+// Splits at every separator; empty pieces count, an empty text gives none.
+juce::StringArray splitKeepingEmpty (const juce::String& text, juce::juce_wchar separator)
+{
+    juce::StringArray pieces;
+    if (text.isEmpty())
+        return pieces;
+
+    int start = 0;
+    for (;;)
+    {
+        const int next = text.indexOfChar (start, separator);
+        pieces.add (text.substring (start, next < 0 ? text.length() : next));
+        if (next < 0)
+            return pieces;
+        start = next + 1;
+    }
+}
+
+// The leading decimal integer: white space and a sign may lead, no digits give 0. Limited far
+// beyond every range it is clamped to afterwards, so it cannot overflow.
+int leadingInteger (const juce::String& text)
+{
+    constexpr juce::int64 limit = 1000000;
+    auto p = text.getCharPointer();
+    while (p.isWhitespace())
+        ++p;
+
+    bool negative = false;
+    if (*p == '-' || *p == '+')
+        negative = (p.getAndAdvance() == '-');
+
+    juce::int64 value = 0;
+    while (p.isDigit())
+        value = juce::jmin (limit, value * 10 + (p.getAndAdvance() - '0'));
+    return (int) (negative ? -value : value);
+}
+
+juce::String makeStepsText (const ZentrikAudioProcessor& processor)
+{
+    juce::StringArray pairs;
+    for (int i = 0; i < ZentrikAudioProcessor::numSteps; ++i)
+        pairs.add (juce::String (processor.stepNotes[(size_t) i].load()) + ":"
+                   + juce::String (processor.stepVelocities[(size_t) i].load()));
+    return pairs.joinIntoString (",");
+}
+
+// The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document with
+// a DOCTYPE is refused: a saved state never has one, and its entities would be expanded.
+std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= headerBytes
+        || juce::ByteOrder::littleEndianInt (data) != binaryXmlMagic)
+        return {};
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (length <= 0)
+        return {};
+
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes,
+                                              juce::jmin (sizeInBytes - headerBytes, length));
+    if (text.containsIgnoreCase ("<!DOCTYPE"))
+        return {};
+    return juce::parseXML (text);
+}
+
+// A stored value that is not a finite number counts as missing, so the parameter takes its
+// default instead of reaching the parameter's range conversion as NaN or infinity.
+void dropNonFiniteValues (juce::ValueTree& tree)
+{
+    for (auto child : tree)
+    {
+        if (! child.hasProperty (valueProperty))
+            continue;
+        const auto value = (float) child.getProperty (valueProperty).toString().getDoubleValue();
+        if (! std::isfinite (value))
+            child.removeProperty (valueProperty, nullptr);
+    }
+}
+
+// A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
+// home folder, a drive or an absolute path) makes it name nothing.
+juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath)
+{
+    if (folder == juce::File() || relativePath.isEmpty())
+        return {};
+
+    auto file = folder;
+    for (const auto& piece : juce::StringArray::fromTokens (relativePath, "/\\", ""))
+    {
+        if (piece.isEmpty() || piece == "." || piece == ".." || piece.startsWithChar ('~')
+            || piece.containsChar (':') || juce::File::isAbsolutePath (piece))
+            return {};
+        file = file.getChildFile (piece);
+    }
+    return file.isAChildOf (folder) ? file : juce::File();
+}
+
+bool holdsRoute (const juce::ValueTree& tree)
+{
+    for (const auto& child : tree)
+        if (child.getProperty (idProperty).toString() == "O2_ROUTE")
+            return true;
+    return false;
+}
+} // namespace
+
+void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    auto tree = parameters.copyState();
+    tree.setProperty (programProperty, currentProgram, nullptr);
+
+    juce::String userPreset;
+    const auto folder = UserPresetStore::getPresetFolder();
+    if (selectedPresetId.load() >= userPresetIdBase && folder != juce::File()
+        && currentUserPresetFile.isAChildOf (folder))
+        userPreset = currentUserPresetFile.getRelativePathFrom (folder);
+    tree.setProperty (userPresetProperty, userPreset, nullptr);
+
+    juce::ValueTree sequence (sequenceType);
+    sequence.setProperty (stepsProperty, makeStepsText (*this), nullptr);
+    sequence.setProperty (gridBaseProperty, gridBase.load(), nullptr);
+    sequence.setProperty (gridOctavesProperty, gridOctaves.load(), nullptr);
+    tree.appendChild (sequence, nullptr);
+
+    destData.reset();
+    if (const auto xml = tree.createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = readStateXml (data, sizeInBytes);
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+        return;
+
+    // The tree keeps the state type's own spelling, whatever case the root had.
+    juce::ValueTree tree (parameters.state.getType());
+    tree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*xml), nullptr);
+
+    // Only programs the host has may come back, so getCurrentProgram never names another.
+    const int program = (int) tree.getProperty (programProperty, 0);
+    currentProgram = juce::isPositiveAndBelow (program, (int) getFactoryPresets().size()) ? program : 0;
+    const auto userPresetPath = tree.getProperty (userPresetProperty).toString();
+
+    auto sequence = tree.getChildWithName (sequenceType);
+    if (sequence.isValid())
+    {
+        const auto pieces = splitKeepingEmpty (sequence.getProperty (stepsProperty).toString(), ',');
+        for (int i = 0; i < numSteps; ++i)
+        {
+            const auto parts = splitKeepingEmpty (pieces[i], ':');
+            const int note = parts.isEmpty() || parts[0].isEmpty() ? restNote
+                                                                   : juce::jlimit (restNote, maxNote, leadingInteger (parts[0]));
+            const int velocity = parts.size() < 2 ? velocityWithoutValue
+                                                  : juce::jlimit (minVelocity, maxVelocity, leadingInteger (parts[1]));
+            stepNotes[(size_t) i].exchange (note);
+            stepVelocities[(size_t) i].exchange (velocity);
+        }
+
+        gridBase.exchange (juce::jlimit (minGridBase, maxGridBase, (int) sequence.getProperty (gridBaseProperty, defaultGridBase)));
+        gridOctaves.exchange (juce::jlimit (minGridOctaves, maxGridOctaves,
+                                            (int) sequence.getProperty (gridOctavesProperty, defaultGridOctaves)));
+        tree.removeChild (sequence, nullptr);
+    }
+
+    dropNonFiniteValues (tree);
+    const bool hasRoute = holdsRoute (tree);
+
+    parameters.replaceState (tree); // takes the tree's own lock
+
+    if (! hasRoute)
+        migrateSingleLayerState (parameters);
+
+    const auto file = resolveInsideFolder (UserPresetStore::getPresetFolder(), userPresetPath);
+    if (file != juce::File())
+    {
+        currentUserPresetFile = file;
+        syncUserPresetSelection();
+    }
+    else
+    {
+        currentUserPresetFile = juce::File();
+        selectedPresetId.exchange (currentProgram + 1);
+    }
+}

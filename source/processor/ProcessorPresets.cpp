@@ -1,0 +1,144 @@
+#include "processor/ZentrikAudioProcessor.h"
+
+#include "presets/FactoryPreset.h"
+#include "presets/PresetParameters.h"
+#include "processor/SingleLayerUpgrade.h"
+
+namespace
+{
+constexpr int userPresetIdBase = 10000;
+constexpr int noSelection = 0;
+
+const FactoryPreset* findFactoryPreset (int index)
+{
+    const auto& bank = getFactoryPresets();
+    return (size_t) index < bank.size() ? &bank[(size_t) index] : nullptr;
+}
+
+bool setsRoute (const FactoryPreset& preset)
+{
+    for (const auto& value : preset.values)
+        if (juce::String (value.paramID) == "O2_ROUTE")
+            return true;
+    return false;
+}
+} // namespace
+
+int ZentrikAudioProcessor::getNumPrograms()
+{
+    return (int) getFactoryPresets().size();
+}
+
+void ZentrikAudioProcessor::setCurrentProgram (int index)
+{
+    if (index != currentProgram)
+        loadFactoryPreset (index);
+}
+
+const juce::String ZentrikAudioProcessor::getProgramName (int index)
+{
+    if (const auto* preset = findFactoryPreset (index))
+        return juce::String::fromUTF8 (preset->name);
+    return {};
+}
+
+juce::String ZentrikAudioProcessor::getProgramCategory (int index) const
+{
+    if (const auto* preset = findFactoryPreset (index))
+        return juce::String::fromUTF8 (preset->category);
+    return {};
+}
+
+void ZentrikAudioProcessor::loadFactoryPreset (int index)
+{
+    const auto* preset = findFactoryPreset (index);
+    if (preset == nullptr)
+        return;
+
+    currentProgram = index;
+    selectedPresetId.exchange (index + 1);
+    currentUserPresetFile = juce::File();
+
+    for (auto* parameter : presetparams::getRangedParameters (*this))
+        if (! presetparams::keepsValueAcrossPresets (parameter->getParameterID()))
+            parameter->setValueNotifyingHost (parameter->getDefaultValue());
+
+    // Every value of the entry applies, the kept ones included: two entries set the ribbon range.
+    for (const auto& value : preset->values)
+        if (auto* parameter = parameters.getParameter (value.paramID))
+            presetparams::setRealValue (*parameter, value.value);
+
+    if (! setsRoute (*preset))
+        migrateSingleLayerState (parameters);
+}
+
+void ZentrikAudioProcessor::syncUserPresetSelection()
+{
+    if (currentUserPresetFile == juce::File())
+        return;
+
+    const auto& list = userPresets.getPresets();
+    int selection = noSelection;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        // juce::File compares as the platform does: ignoring case on Windows only.
+        if (list[i].path == currentUserPresetFile)
+        {
+            selection = userPresetIdBase + (int) i;
+            break;
+        }
+    }
+    selectedPresetId.exchange (selection);
+}
+
+void ZentrikAudioProcessor::rescanUserPresets()
+{
+    userPresets.rescan();
+    syncUserPresetSelection();
+}
+
+int ZentrikAudioProcessor::importPresetFile (const juce::File& file)
+{
+    const int imported = userPresets.importFile (file);
+    syncUserPresetSelection();
+    return imported;
+}
+
+bool ZentrikAudioProcessor::deleteUserPreset (int index)
+{
+    const int selectedBefore = selectedPresetId.load();
+    const bool deleted = userPresets.deletePreset (index);
+
+    // A preset that could not be removed is still listed and stays selected.
+    if (deleted && selectedBefore == userPresetIdBase + index)
+    {
+        currentUserPresetFile = juce::File();
+        selectedPresetId.exchange (noSelection);
+    }
+    else
+    {
+        syncUserPresetSelection();
+    }
+    return deleted;
+}
+
+bool ZentrikAudioProcessor::saveUserPreset (const juce::String& name, const juce::String& pack)
+{
+    const auto file = userPresets.savePreset (name, pack);
+    if (file == juce::File())
+        return false;
+
+    currentUserPresetFile = file;
+    syncUserPresetSelection();
+    return true;
+}
+
+bool ZentrikAudioProcessor::loadUserPreset (int index)
+{
+    if (! userPresets.loadPreset (index))
+        return false;
+
+    currentUserPresetFile = userPresets.getPresets()[(size_t) index].path;
+    selectedPresetId.exchange (userPresetIdBase + index);
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// A fresh, empty home folder for one test: HOME and the XDG folders (documents, config, data) and
+// TMPDIR point into it while the object lives, and it is removed afterwards. Everything a preset
+// test writes lands there, never in the real home.
+#include <juce_core/juce_core.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testhome
+{
+class ScopedTestHome
+{
+public:
+    ScopedTestHome()
+    {
+        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getNonexistentChildFile ("corvane-home-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()), {}, false);
+        root.createDirectory();
+        documents = root.getChildFile ("Documents");
+        documents.createDirectory();
+        root.getChildFile ("tmp").createDirectory();
+
+        set ("HOME", root);
+        set ("XDG_CONFIG_HOME", root.getChildFile (".config"));
+        set ("XDG_DATA_HOME", root.getChildFile (".local").getChildFile ("share"));
+        set ("XDG_DOCUMENTS_DIR", documents);
+        set ("TMPDIR", root.getChildFile ("tmp"));
+    }
+
+    ~ScopedTestHome()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        {
+            if (it->second.first)
+                ::setenv (it->first.c_str(), it->second.second.c_str(), 1);
+            else
+                ::unsetenv (it->first.c_str());
+        }
+        root.deleteRecursively();
+    }
+
+    juce::File presetFolder() const { return documents.getChildFile ("CORVANE 74").getChildFile ("Presets"); }
+    juce::File trashFolder() const { return root.getChildFile (".local").getChildFile ("share").getChildFile ("Trash"); }
+
+    // Sets or clears one more variable for the lifetime of this home.
+    void set (const char* name, const juce::String& value)
+    {
+        remember (name);
+        ::setenv (name, value.toRawUTF8(), 1);
+    }
+    void set (const char* name, const juce::File& folder) { set (name, folder.getFullPathName()); }
+    void unset (const char* name)
+    {
+        remember (name);
+        ::unsetenv (name);
+    }
+
+    juce::File root, documents;
+
+private:
+    void remember (const char* name)
+    {
+        for (const auto& entry : saved)
+            if (entry.first == name)
+                return;
+        const char* old = std::getenv (name);
+        saved.push_back ({ name, { old != nullptr, old != nullptr ? old : "" } });
+    }
+
+    std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved;
+};
+} // namespace testhome

@@ -1,0 +1,202 @@
+// The platform layer under a fresh home: where the documents folder is, the freedesktop trash and
+// the whole-or-nothing file write.
+#include "platform/AtomicFileReplace.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/Trash.h"
+#include "support/FileFailures.h"
+#include "support/ScopedTestHome.h"
+
+#include <gtest/gtest.h>
+
+using testhome::ScopedTestHome;
+
+#if JUCE_LINUX || JUCE_BSD
+TEST (DocumentsFolderTest, FollowsUserDirsThenEnvironmentThenDocumentsThenHome)
+{
+    struct Case
+    {
+        const char* what;
+        const char* userDirs;    // user-dirs.dirs contents, null for no file
+        bool environment;        // XDG_DOCUMENTS_DIR set to <home>/FromEnv
+        bool documentsExists;    // <home>/Documents exists
+        const char* expected;    // relative to the home; "" is the home itself
+    };
+    const Case cases[] {
+        { "user-dirs with $HOME", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", true, true, "Docs" },
+        { "user-dirs absolute", "XDG_DOCUMENTS_DIR=\"<home>/Abs Dir\"\n", false, true, "Abs Dir" },
+        { "user-dirs escaped", "XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"\n", false, true, "My \"Docs\"" },
+        { "last line wins", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DOCUMENTS_DIR=\"$HOME/Abs Dir\"\n", false, true, "Abs Dir" },
+        { "user-dirs folder missing", "XDG_DOCUMENTS_DIR=\"$HOME/Gone\"\n", true, true, "FromEnv" },
+        { "relative value ignored", "XDG_DOCUMENTS_DIR=\"Docs\"\n", false, true, "Documents" },
+        { "environment", nullptr, true, true, "FromEnv" },
+        { "plain Documents", nullptr, false, true, "Documents" },
+        { "nothing found: home", nullptr, false, false, "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        ScopedTestHome home;
+        for (const char* name : { "Docs", "Abs Dir", "My \"Docs\"", "FromEnv" })
+            home.root.getChildFile (name).createDirectory();
+        if (! c.documentsExists)
+            home.documents.deleteRecursively();
+        if (c.userDirs != nullptr)
+        {
+            const auto config = home.root.getChildFile (".config");
+            config.createDirectory();
+            config.getChildFile ("user-dirs.dirs")
+                .replaceWithText (juce::String (c.userDirs).replace ("<home>", home.root.getFullPathName()));
+        }
+        if (c.environment)
+            home.set ("XDG_DOCUMENTS_DIR", home.root.getChildFile ("FromEnv"));
+        else
+            home.unset ("XDG_DOCUMENTS_DIR");
+
+        const auto expected = juce::String (c.expected).isEmpty() ? home.root : home.root.getChildFile (c.expected);
+        EXPECT_EQ (platform::getDocumentsFolder().getFullPathName(), expected.getFullPathName()) << c.what;
+    }
+}
+
+TEST (DocumentsFolderTest, UserDirsAreReadFromXdgConfigHome)
+{
+    ScopedTestHome home;
+    const auto config = home.root.getChildFile ("elsewhere-config");
+    config.createDirectory();
+    home.root.getChildFile ("Docs").createDirectory();
+    config.getChildFile ("user-dirs.dirs").replaceWithText ("XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+    home.set ("XDG_CONFIG_HOME", config);
+
+    EXPECT_EQ (platform::getDocumentsFolder(), home.root.getChildFile ("Docs"));
+}
+
+TEST (DocumentsFolderTest, NoHomeAtAllGivesTheEmptyFileNeverTheRoot)
+{
+    ScopedTestHome home;
+    home.set ("HOME", home.root.getChildFile ("no-such-home"));
+    home.unset ("XDG_DOCUMENTS_DIR");
+    home.unset ("XDG_CONFIG_HOME");
+
+    EXPECT_EQ (platform::getDocumentsFolder(), juce::File());
+}
+
+//==============================================================================
+TEST (TrashTest, MovesTheFileAndRecordsItsPathAndDate)
+{
+    ScopedTestHome home;
+    const auto folder = home.documents.getChildFile ("A b%c");
+    folder.createDirectory();
+    const auto file = folder.getChildFile ("Lead ü.k74preset");
+    ASSERT_TRUE (file.replaceWithText ("first"));
+
+    const auto before = juce::Time::getCurrentTime();
+    ASSERT_TRUE (platform::moveFileToTrash (file));
+    EXPECT_FALSE (file.exists());
+
+    const auto trash = home.trashFolder();
+    EXPECT_EQ (trash.getChildFile ("files").getChildFile ("Lead ü.k74preset").loadFileAsString(), "first");
+
+    juce::StringArray info;
+    trash.getChildFile ("info").getChildFile ("Lead ü.k74preset.trashinfo").readLines (info);
+    info.removeEmptyStrings();
+    ASSERT_EQ (info.size(), 3);
+    EXPECT_EQ (info[0], "[Trash Info]");
+    EXPECT_EQ (info[1], "Path=" + platform::encodeTrashInfoPath (file.getFullPathName()));
+    EXPECT_TRUE (info[1].endsWith ("/A%20b%25c/Lead%20%C3%BC.k74preset")) << info[1];
+    ASSERT_TRUE (info[2].startsWith ("DeletionDate="));
+
+    // Local time, to the second: "YYYY-MM-DDThh:mm:ss".
+    const auto date = info[2].fromFirstOccurrenceOf ("=", false, false);
+    ASSERT_EQ (date.length(), 19);
+    const juce::Time recorded (date.substring (0, 4).getIntValue(), date.substring (5, 7).getIntValue() - 1,
+                               date.substring (8, 10).getIntValue(), date.substring (11, 13).getIntValue(),
+                               date.substring (14, 16).getIntValue(), date.substring (17, 19).getIntValue(), 0, true);
+    EXPECT_LE (std::abs ((recorded - before).inSeconds()), 5.0);
+}
+
+TEST (TrashTest, ASecondFileOfTheSameNameGetsAFreeName)
+{
+    ScopedTestHome home;
+    const auto file = home.documents.getChildFile ("Bass.k74preset");
+    for (const auto* text : { "one", "two", "three" })
+    {
+        ASSERT_TRUE (file.replaceWithText (text));
+        ASSERT_TRUE (platform::moveFileToTrash (file));
+    }
+
+    const auto files = home.trashFolder().getChildFile ("files");
+    const auto info = home.trashFolder().getChildFile ("info");
+    EXPECT_EQ (files.getChildFile ("Bass.k74preset").loadFileAsString(), "one");
+    EXPECT_EQ (files.getChildFile ("Bass.2.k74preset").loadFileAsString(), "two");
+    EXPECT_EQ (files.getChildFile ("Bass.3.k74preset").loadFileAsString(), "three");
+    EXPECT_TRUE (info.getChildFile ("Bass.3.k74preset.trashinfo").existsAsFile());
+}
+
+TEST (TrashTest, AMissingFileOrAnUnusableTrashReportsFailure)
+{
+    ScopedTestHome home;
+    EXPECT_FALSE (platform::moveFileToTrash (home.documents.getChildFile ("none.k74preset")));
+
+    // The trash cannot be made: a plain file stands where its folder would be.
+    const auto file = home.documents.getChildFile ("x.k74preset");
+    ASSERT_TRUE (file.replaceWithText ("x"));
+    home.trashFolder().getParentDirectory().createDirectory();
+    ASSERT_TRUE (home.trashFolder().replaceWithText ("not a folder"));
+    EXPECT_FALSE (platform::moveFileToTrash (file));
+    EXPECT_EQ (file.loadFileAsString(), "x");
+}
+
+TEST (TrashTest, PathEncoding)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "/home/a/b.k74preset", "/home/a/b.k74preset" },
+        { "/x y/#?%", "/x%20y/%23%3F%25" },
+        { "/a-_.!~*'()", "/a-_.!~*'()" },
+        { "/\xc3\xa9", "/%C3%A9" },
+    };
+    for (const auto& [path, encoded] : cases)
+        EXPECT_EQ (platform::encodeTrashInfoPath (juce::String::fromUTF8 (path)), encoded) << path;
+}
+#endif
+
+//==============================================================================
+TEST (AtomicWriteTest, WritesWholeAndLeavesNoTemporaryFile)
+{
+    ScopedTestHome home;
+    const auto target = home.documents.getChildFile ("a.txt");
+    const juce::String first ("first contents"), second ("second");
+
+    ASSERT_TRUE (platform::writeFileAtomically (target, first.toRawUTF8(), first.getNumBytesAsUTF8()));
+    ASSERT_TRUE (platform::writeFileAtomically (target, second.toRawUTF8(), second.getNumBytesAsUTF8()));
+    EXPECT_EQ (target.loadFileAsString(), second);
+
+    // Keep mode never replaces an existing file.
+    EXPECT_FALSE (platform::writeFileAtomically (target, first.toRawUTF8(), first.getNumBytesAsUTF8(),
+                                                 platform::ExistingTarget::keep));
+    EXPECT_EQ (target.loadFileAsString(), second);
+    EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+#if JUCE_LINUX || JUCE_BSD
+TEST (AtomicWriteTest, AReadOnlyFolderOrAFullDiskKeepsTheOldFile)
+{
+    ScopedTestHome home;
+    const auto target = home.documents.getChildFile ("a.txt");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+    const juce::String longer = juce::String::repeatedString ("new contents ", 100);
+
+    {
+        ASSERT_TRUE (home.documents.setReadOnly (true));
+        filefailures::ScopedPermissionsEnforced enforced;
+        EXPECT_FALSE (platform::writeFileAtomically (target, longer.toRawUTF8(), longer.getNumBytesAsUTF8()));
+    }
+    home.documents.setReadOnly (false);
+    EXPECT_EQ (target.loadFileAsString(), "old");
+
+    {
+        filefailures::ScopedFileSizeLimit full (100);
+        EXPECT_FALSE (platform::writeFileAtomically (target, longer.toRawUTF8(), longer.getNumBytesAsUTF8()));
+    }
+    EXPECT_EQ (target.loadFileAsString(), "old");
+    EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1);
+}
+#endif
