@@ -42,6 +42,7 @@ ZentrikAudioProcessorEditor::ZentrikAudioProcessorEditor (ZentrikAudioProcessor&
 ZentrikAudioProcessorEditor::~ZentrikAudioProcessorEditor()
 {
     stopTimer();
+    closePresetDialogs();
     setLookAndFeel (nullptr);
 }
 
