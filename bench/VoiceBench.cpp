@@ -1,5 +1,5 @@
 // Voice benchmarks: fixed scenarios rendered through the real processor at 48 kHz, block 512.
-// Prints the real-time factor (audio seconds per CPU second) and the worst block as a share of
+// Prints the real-time factor (audio seconds per CPU second of the rendering thread) and the worst block as a share of
 // its time budget. Each scenario runs three times and the fastest run is reported, since other
 // processes on the machine only ever slow a run down.
 //
@@ -21,6 +21,7 @@
 
 #if JUCE_LINUX
  #include <sched.h>
+ #include <time.h>
 #endif
 
 namespace
@@ -46,12 +47,24 @@ struct Timing
     }
 };
 
+// The thread's own CPU time where the system keeps it, so that time spent waiting while another
+// process has the core is not counted; wall-clock time elsewhere.
+double now()
+{
+   #if JUCE_LINUX
+    timespec t {};
+    if (clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return (double) t.tv_sec + (double) t.tv_nsec * 1.0e-9;
+   #endif
+    return std::chrono::duration<double> (Clock::now().time_since_epoch()).count();
+}
+
 double timeBlock (ScenarioRig& rig)
 {
     rig.prepareNextBlock();
-    const auto t0 = Clock::now();
+    const auto t0 = now();
     rig.processPreparedBlock();
-    return std::chrono::duration<double> (Clock::now() - t0).count();
+    return now() - t0;
 }
 
 double scenarioSeconds (const VoiceScenario& scenario, double seconds)

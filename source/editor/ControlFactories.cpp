@@ -1,5 +1,7 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 
+#include "editor/ParameterValues.h"
+
 #include "processor/ArpTables.h"
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -126,7 +128,7 @@ juce::ComboBox* ZentrikAudioProcessorEditor::addChoice (const juce::String& para
 
 void ZentrikAudioProcessorEditor::choiceParameterChanged (juce::ComboBox& box, float value)
 {
-    box.setSelectedId ((int) std::nearbyint (value) + 1, juce::dontSendNotification);
+    box.setSelectedId (truncatedValue (std::nearbyint (value)) + 1, juce::dontSendNotification);
 }
 
 void ZentrikAudioProcessorEditor::choiceBoxChanged (juce::ComboBox& box, juce::ParameterAttachment& attachment)

@@ -1,4 +1,5 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
+#include "editor/ParameterValues.h"
 
 #include "processor/ParameterIds.h"
 #include "processor/ZentrikAudioProcessor.h"
@@ -41,7 +42,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
     {
         if (waveScope.waveValue != nullptr)
         {
-            const auto w = (int) waveScope.waveValue->load();
+            const auto w = truncatedValue (waveScope.waveValue->load());
             const auto s = waveScope.shapeValue != nullptr ? waveScope.shapeValue->load() : 0.0f;
             const auto p = waveScope.pulseWidthValue != nullptr ? waveScope.pulseWidthValue->load() : 0.0f;
 
@@ -60,7 +61,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
     }
     else if (currentPage == 2)
     {
-        const auto play = (int) rawValue (tree, "ARP_PLAY");
+        const auto play = truncatedValue (rawValue (tree, "ARP_PLAY"));
         if (play != lastArpPlay)
         {
             if (lastArpPlay >= 0 && (play == stepDegrees) != (arpPatternView.valueTab == 1))
@@ -76,7 +77,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
             enableControl (findArpControl (id), play != stepDegrees);
 
         const bool restart = rawValue (tree, "ARP_RESTART") > 0.5f;
-        auto key = (int) rawValue (tree, "ARP_LEN") * 2 + processor.arpEngine.poolSize.load() * 1000 + play * 100000;
+        auto key = truncatedValue (rawValue (tree, "ARP_LEN")) * 2 + processor.arpEngine.poolSize.load() * 1000 + play * 100000;
         if (restart)
             key |= 1;
         if (key != lastArpHelpKey)
@@ -92,13 +93,13 @@ void ZentrikAudioProcessorEditor::timerCallback()
             arpPatternView.repaint();
         }
 
-        enableControl (findArpControl ("ARP_STRUM"), (int) rawValue (tree, "ARP_MODE") == chordMode);
+        enableControl (findArpControl ("ARP_STRUM"), truncatedValue (rawValue (tree, "ARP_MODE")) == chordMode);
 
-        const auto source = (int) rawValue (tree, "ARP_SOURCE");
+        const auto source = truncatedValue (rawValue (tree, "ARP_SOURCE"));
         enableControl (findArpControl ("ARP_SCALE"), source == 1);
         enableControl (findArpControl ("ARP_CHORD"), source == 2);
         enableControl (findArpControl ("ARP_ROOTTOP"), source != 0);
-        enableControl (findArpControl ("ARP_VEL"), (int) rawValue (tree, "ARP_VELMODE") == 0);
+        enableControl (findArpControl ("ARP_VEL"), truncatedValue (rawValue (tree, "ARP_VELMODE")) == 0);
     }
     else if (currentPage == 1)
     {
@@ -173,7 +174,7 @@ void ZentrikAudioProcessorEditor::updateOscillatorDependents()
     auto& tree = processor.parameters;
     const auto layer = selectedOscillator + 1;
 
-    const bool routed = layer > 1 && (int) rawValue (tree, makeLayerParamId (layer, "ROUTE")) == 1;
+    const bool routed = layer > 1 && truncatedValue (rawValue (tree, makeLayerParamId (layer, "ROUTE"))) == 1;
     if (routed != routeNoteVisible)
     {
         routeNoteVisible = routed;
@@ -223,5 +224,5 @@ juce::String ZentrikAudioProcessorEditor::shapeCaptionForWave (int waveIndex)
 
 juce::String ZentrikAudioProcessorEditor::getShapeKnobLabel() const
 {
-    return shapeCaptionForWave ((int) rawValue (processor.parameters, makeLayerParamId (selectedOscillator + 1, "WAVE")));
+    return shapeCaptionForWave (truncatedValue (rawValue (processor.parameters, makeLayerParamId (selectedOscillator + 1, "WAVE"))));
 }

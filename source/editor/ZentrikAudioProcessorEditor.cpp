@@ -43,6 +43,9 @@ ZentrikAudioProcessorEditor::~ZentrikAudioProcessorEditor()
 {
     stopTimer();
     closePresetDialogs();
+    // A key still held on the on-screen keyboard would otherwise sound on after the window is
+    // gone: losing focus makes the keyboard let go of every key it holds.
+    keyboard.focusLost (juce::Component::focusChangedDirectly);
     setLookAndFeel (nullptr);
 }
 

@@ -89,6 +89,8 @@ public:
     void paintArpPageTexts (juce::Graphics&);
     void paintKeyboardStrip (juce::Graphics&);
     juce::String getArpHelpText (juce::Colour& colour) const;
+    // "C2 - C5": the lowest note and the one `span` semitones above it, middle C as C4.
+    static juce::String noteRangeText (int lowestNote, int span);
 
     // ---- keyboard strip ----
     void setKeyboardBaseNote (int note);
@@ -106,12 +108,19 @@ public:
     void seqRotateLeftClicked();
     void seqRotateRightClicked();
     void saveMidiClicked();
+    // The chooser's answer: the empty file when cancelled.
+    void midiFileChosen (const juce::File& result);
+    void writeMidiFile (const juce::File& file);
+    static std::unique_ptr<juce::FileChooser> makeMidiExportChooser (const juce::File& startFile);
+    static juce::File midiExportStartFile();
 
     // ---- ARP page tools ----
     void arpPatternsClicked();
+    void arpPatternChosen (int menuId);
     void arpRandomClicked();
     void arpRandomTransposeClicked();
     void arpDegreesClicked();
+    void arpDegreeFillChosen (int menuId);
     void arpResetClicked();
 
     // ---- preset bar, menu and dialogs ----
@@ -138,9 +147,10 @@ public:
     void exportPackTo (const juce::File& target, const juce::String& pack);
     void confirmDeleteCurrentPreset();
     void deletePresetConfirmed (int index);
-    void showMessage (const juce::String& title, const juce::String& message);
-    void showConfirmDialog (const juce::String& title, const juce::String& message,
-                            const juce::String& confirmText, std::function<void()> action);
+    // Virtual so that tests can read what would be asked or said without a desktop window.
+    virtual void showMessage (const juce::String& title, const juce::String& message);
+    virtual void showConfirmDialog (const juce::String& title, const juce::String& message,
+                                    const juce::String& confirmText, std::function<void()> action);
     // Opens `dialog` as an asynchronous modal window that deletes itself when dismissed and calls
     // `onResult` with the button's result only while this editor still exists.
     void launchDialog (std::unique_ptr<juce::AlertWindow> dialog, std::function<void (int)> onResult);

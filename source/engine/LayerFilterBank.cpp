@@ -11,8 +11,31 @@ constexpr float initialResonance = 0.1f;
 float clampUnit (float value) noexcept { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; } // NaN -> 0
 } // namespace
 
+const LayerFilterBank::Segment* LayerFilterBank::getTanhSegments() noexcept
+{
+    struct Segments
+    {
+        Segments() noexcept
+        {
+            const auto* points = getTanhTable().points();
+            for (int i = 0; i < TanhTable::numPoints; ++i)
+            {
+                values[i][0] = points[i];
+                values[i][1] = points[i + 1] - points[i];
+            }
+            values[TanhTable::numPoints][0] = points[TanhTable::numPoints];
+            values[TanhTable::numPoints][1] = 0.0f;
+        }
+
+        Segment values[TanhTable::numPoints + 1];
+    };
+
+    static const Segments segments;
+    return segments.values;
+}
+
 LayerFilterBank::LayerFilterBank() noexcept
-    : tanhPoints (getTanhTable().points())
+    : tanhSegments (getTanhSegments())
 {
     for (int lane = 0; lane < numLanes; ++lane)
     {

@@ -32,14 +32,40 @@ public:
     void setAside (int lane) noexcept;
     void putBack (int lane) noexcept;
 
+    // The per-sample coefficients, which stay the same while no ramp moves.
+    struct Coefficients
+    {
+        Float4 h, a, b, resonanceGain;
+
+        explicit Coefficients (Float4 cutoff, Float4 resonance) noexcept
+            : h (Float4::clampUnit (cutoff)),
+              a ((Float4::fill (1.0f) - h) * Float4::fill (LadderFilter::stageInputShare)),
+              b ((Float4::fill (1.0f) - h) * Float4::fill (LadderFilter::stageCurrentShare)),
+              resonanceGain (Float4::fill (LadderFilter::resonanceFeedback) * Float4::clampUnit (resonance))
+        {
+        }
+    };
+
+    // True while every lane's cutoff and resonance sit on their targets: samples can then share
+    // one set of coefficients (steadyCoefficients) until a target changes.
+    bool isSteady() const noexcept { return cutoff.isIdle() && resonance.isIdle(); }
+    Coefficients steadyCoefficients() const noexcept
+    {
+        return Coefficients (Float4::load (cutoff.target), Float4::load (resonance.target));
+    }
+
     // One sample of every lane; each lane's ramps move one step.
     Float4 processSample (Float4 in) noexcept
     {
-        const auto h = Float4::clampUnit (cutoff.next());
-        const auto r = Float4::clampUnit (resonance.next());
-        const auto oneMinusH = Float4::fill (1.0f) - h;
-        const auto a = oneMinusH * Float4::fill (LadderFilter::stageInputShare);
-        const auto b = oneMinusH * Float4::fill (LadderFilter::stageCurrentShare);
+        return processSample (in, Coefficients (cutoff.next(), resonance.next()));
+    }
+
+    // One sample of every lane with the coefficients of a steady bank.
+    Float4 processSample (Float4 in, const Coefficients& c) noexcept
+    {
+        const auto& h = c.h;
+        const auto& a = c.a;
+        const auto& b = c.b;
 
         const auto s1 = Float4::load (stages[0]);
         const auto s2 = Float4::load (stages[1]);
@@ -48,8 +74,7 @@ public:
 
         const auto x1 = saturate (in * Float4::load (drive)) * Float4::load (driveGain);
         const auto feedback = saturate (s4 * Float4::load (feedbackDrive)) * Float4::load (feedbackGain);
-        const auto x = x1 - Float4::fill (LadderFilter::resonanceFeedback) * r
-                                * (feedback - Float4::load (feedbackInputWeight) * x1);
+        const auto x = x1 - c.resonanceGain * (feedback - Float4::load (feedbackInputWeight) * x1);
 
         const auto n1 = h * s1 + a * Float4::load (input) + b * x;
         const auto n2 = h * s2 + a * s1 + b * n1;
@@ -77,6 +102,11 @@ private:
         int stepsToTarget = 0;
 
         void setTarget (int lane, float value) noexcept;
+        bool isIdle() const noexcept
+        {
+            return (countdown[0] | countdown[1] | countdown[2] | countdown[3]) == 0;
+        }
+
         void jump (int lane) noexcept
         {
             current[lane] = target[lane];
@@ -103,11 +133,19 @@ private:
         Float4 wholeAsFloat;
         index.truncate (whole, wholeAsFloat);
         const auto fraction = index - wholeAsFloat;
-        const auto y0 = Float4::set (tanhPoints[whole[0]], tanhPoints[whole[1]], tanhPoints[whole[2]], tanhPoints[whole[3]]);
-        const auto y1 = Float4::set (tanhPoints[whole[0] + 1], tanhPoints[whole[1] + 1], tanhPoints[whole[2] + 1],
-                                     tanhPoints[whole[3] + 1]);
-        return y0 + fraction * (y1 - y0);
+        Float4 y0, rise;
+        Float4::loadPairs (tanhSegments[whole[0]], tanhSegments[whole[1]], tanhSegments[whole[2]],
+                           tanhSegments[whole[3]], y0, rise);
+        return y0 + fraction * rise;
     }
+
+public:
+    // The tanh table as segments: each point with the rise to the next, the same difference
+    // lookupTanh takes, so one load per lane fetches both.
+    using Segment = float[2];
+    static const Segment* getTanhSegments() noexcept;
+
+private:
 
     // What a sample changes in a lane.
     struct LaneState
@@ -129,5 +167,5 @@ private:
     int tapSet[numLanes] {};
     Ramp cutoff, resonance;
     LaneState asideStates[numLanes];
-    const float* tanhPoints;
+    const Segment* tanhSegments;
 };

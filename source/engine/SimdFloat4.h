@@ -41,6 +41,19 @@ struct Float4
         return { _mm_and_ps (clamped, ordered) };
     }
 
+    // Four pairs {x, y}, one per lane: the x values and the y values as two vectors.
+    static void loadPairs (const float* p0, const float* p1, const float* p2, const float* p3, Float4& xs, Float4& ys) noexcept
+    {
+        const auto a = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (p0)));
+        const auto b = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (p1)));
+        const auto c = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (p2)));
+        const auto d = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (p3)));
+        const auto ab = _mm_unpacklo_ps (a, b); // x0 x1 y0 y1
+        const auto cd = _mm_unpacklo_ps (c, d); // x2 x3 y2 y3
+        xs.v = _mm_movelh_ps (ab, cd);
+        ys.v = _mm_movehl_ps (cd, ab);
+    }
+
     // Truncation toward zero of non-negative lanes, and the whole part back as floats.
     void truncate (int* whole, Float4& wholeAsFloat) const noexcept
     {
@@ -77,6 +90,12 @@ struct Float4
         for (auto& x : a.v)
             x = x == x ? std::min (std::max (x, -limit), limit) : 0.0f;
         return a;
+    }
+
+    static void loadPairs (const float* p0, const float* p1, const float* p2, const float* p3, Float4& xs, Float4& ys) noexcept
+    {
+        xs = set (p0[0], p1[0], p2[0], p3[0]);
+        ys = set (p0[1], p1[1], p2[1], p3[1]);
     }
 
     void truncate (int* whole, Float4& wholeAsFloat) const noexcept

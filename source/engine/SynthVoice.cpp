@@ -74,6 +74,11 @@ void SynthVoice::prepare (double sampleRate, int maxBlockSize)
         l.lastFilterMode = 0;
     }
     filters.prepare (voiceSampleRate);
+    for (int l = 0; l < numLayers; ++l)
+    {
+        incrementMemo[l] = {};
+        cutoffMemo[l] = {};
+    }
 
     const int size = juce::jmax (1, maxBlockSize);
     if (filterBuffer.getNumChannels() != numLayers || filterBuffer.getNumSamples() != size)

@@ -10,6 +10,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <limits>
 
 // The voice-wide parameters, in cache order.
 enum VoiceGlobalParam : int
@@ -159,6 +160,22 @@ private:
     double ribbonStep = 0.0; // the ribbon smoother's share for a full control block
     float vibratoDepth = 0.0f;
     float noiseColourCoef = 0.0f;
+    // The last control block's exponentials, reused while their inputs stay the same. The sample
+    // rate only changes in prepare, which clears them (a NaN key never matches).
+    struct IncrementMemo
+    {
+        double key = std::numeric_limits<double>::quiet_NaN();
+        double value = 0.0;
+    };
+    struct CutoffMemo
+    {
+        double key = std::numeric_limits<double>::quiet_NaN();
+        float cutoff = 0.0f;
+        float coefficient = 0.0f;
+    };
+    IncrementMemo incrementMemo[numLayers];
+    CutoffMemo cutoffMemo[numLayers];
+
     AdsrEnvelope* controlEnvelopes[2 * numLayers] {};
     int numControlEnvelopes = 0;
 

@@ -2,6 +2,7 @@
 #include "engine/SynthVoice.h"
 
 #include "engine/LfoDivisions.h"
+#include "engine/SupersawPairs.h"
 #include "engine/UnisonLaw.h"
 #include "engine/Waveforms.h"
 
@@ -77,7 +78,7 @@ float SynthVoice::renderOscillator (int layerIndex, double dt, float pw, float s
     }
 
     if (wave == Waveform::supersaw)
-        return renderSupersaw (osc.superPhases, dt, supersawDetune, supersawMix);
+        return renderSupersawPairs (osc.superPhases, dt, supersawDetune, supersawMix);
 
     if (wave == Waveform::voxFormant)
         dt *= voiceSampleRate / formantReferenceRate;
@@ -254,7 +255,12 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         auto& c = control[l];
         // Every layer's phase runs, heard or not, so a layer switched on during a note joins in
         // the same phase relationship as one that was on from the start.
-        c.inc = noteToIncrement (pitch, sr);
+        // A held note's pitch rarely moves between control blocks; the same pitch gives the same
+        // increment without the exponential.
+        auto& memo = incrementMemo[l];
+        if (! (pitch == memo.key))
+            memo = { pitch, noteToIncrement (pitch, sr) };
+        c.inc = memo.value;
         c.pw = juce::jlimit (minPulseWidth, maxPulseWidth,
                              tri2 * global (pwmParam) * lfoModDepth + layer (l, pwParam) + lanes.pulseWidth + lfo * layer (l, lfoPwParam) * lfoModDepth);
         c.shape = juce::jlimit (0.0f, 1.0f, layer (l, shapeParam) + lfo * layer (l, lfoShpParam) * 0.5f);
@@ -272,10 +278,14 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
                                + layer (f, fenvAmtParam) * layers[f].filterEnvValue * filterEnvOctaves
                                + (double) lfo1 * global (lfo1FilterParam) * lfo1FilterOctaves
                                + drift * filterDrift * filterDriftOctaves + lanes.cutoffOctaves;
-        double cutoff = layer (f, cutoffParam) * std::exp2 (octaves);
-        cutoff = cutoff == cutoff ? juce::jlimit (minCutoff, juce::jmin (maxCutoffShareOfRate * sr, maxCutoff), cutoff) : minCutoff;
-
-        filters.setCutoffTarget (f, (float) std::exp (cutoff * (-twoPi / sr)));
+        auto& memo = cutoffMemo[f];
+        if (! (octaves == memo.key && layer (f, cutoffParam) == memo.cutoff))
+        {
+            double cutoff = layer (f, cutoffParam) * std::exp2 (octaves);
+            cutoff = cutoff == cutoff ? juce::jlimit (minCutoff, juce::jmin (maxCutoffShareOfRate * sr, maxCutoff), cutoff) : minCutoff;
+            memo = { octaves, layer (f, cutoffParam), (float) std::exp (cutoff * (-twoPi / sr)) };
+        }
+        filters.setCutoffTarget (f, memo.coefficient);
         filters.setResonanceTarget (f, (float) (juce::jlimit (0.0f, 1.0f, layer (f, resoParam) + lanes.resonance) * resonanceScale + resonanceFloor));
     }
 
@@ -328,6 +338,11 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
     for (int e = 0; e < numControlEnvelopes; ++e)
         if (isMoving (*controlEnvelopes[e]))
             moving[numMoving++] = controlEnvelopes[e];
+
+    // While no cutoff or resonance ramp runs, the filters' coefficients are the same for every
+    // sample of the control block.
+    const bool steady = filters.isSteady();
+    const auto steadyCoefficients = filters.steadyCoefficients();
 
     // A filter's amplitude envelope for one sample.
     const auto shape = [this] (int f, float y) noexcept
@@ -393,7 +408,8 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         // All three filters in one pass (a lane whose filter is unused was set aside, see
         // renderPiece).
         alignas (16) float y[LayerFilterBank::numLanes];
-        filters.processSample (Float4::set (in0, in1, in2, 0.0f)).store (y);
+        const auto in = Float4::set (in0, in1, in2, 0.0f);
+        (steady ? filters.processSample (in, steadyCoefficients) : filters.processSample (in)).store (y);
 
         if (filtered[0] != nullptr)
             filtered[0][k] = shape (0, y[0]);

@@ -1,6 +1,9 @@
 #include "platform/PrivateTempFolder.h"
 
 #if JUCE_WINDOWS
+ #ifndef NOMINMAX
+  #define NOMINMAX
+ #endif
  #include <windows.h>
 #else
  #include <cerrno>

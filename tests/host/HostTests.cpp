@@ -122,3 +122,28 @@ TEST (HostTest, SilenceAndMidiGiveFiniteOutputAtEveryRateAndBlockSize)
         plugin->releaseResources();
     }
 }
+
+// The host asks for the instrument's own window (not the framework's generic one) and gets its
+// fixed size; closing and reopening it leaves the instance working.
+TEST (HostTest, EditorIsTheInstrumentsOwnFixedSizeWindow)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (plugin->hasEditor());
+
+    for (int i = 0; i < 3; ++i)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditor());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_EQ (editor->getWidth(), 1436);
+        EXPECT_EQ (editor->getHeight(), 802);
+    }
+
+    plugin->prepareToPlay (48000.0, 256);
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+    plugin->processBlock (buffer, midi);
+    EXPECT_GT (buffer.getMagnitude (0, 256), 0.0f);
+    plugin->releaseResources();
+}

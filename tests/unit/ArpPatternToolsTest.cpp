@@ -198,3 +198,23 @@ TEST_F (ArpPatternToolsTest, DegreesItemsFillTheLaneAndShowIt)
         }
     }
 }
+
+// What the tools write is what the arpeggiator reads for its next block.
+TEST_F (ArpPatternToolsTest, TheArpeggiatorReadsWhatTheToolsWrite)
+{
+    ASSERT_TRUE (ArpPatternTools::applyPatternMenuItem (view, 100)); // 3 / 8
+    ASSERT_TRUE (ArpPatternTools::applyDegreesMenuItem (view, 4));   // thirds
+    juce::Random random (7);
+    ArpPatternTools::randomiseTransposition (view, random);
+
+    const auto settings = processor.readArpSettings();
+    EXPECT_EQ (settings.length, 8);
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_EQ (settings.stepTypes[(size_t) i], valueOf (view.stepTypeParams[(size_t) i])) << i;
+        EXPECT_EQ (settings.stepDegrees[(size_t) i], valueOf (view.degreeParams[(size_t) i])) << i;
+        EXPECT_EQ (settings.stepTransposes[(size_t) i], valueOf (view.transposeParams[(size_t) i])) << i;
+    }
+    EXPECT_EQ (settings.stepTypes[0], accent);
+    EXPECT_EQ (settings.stepDegrees[1], 2);
+}

@@ -1,6 +1,9 @@
 #include "support/EditorTestHelpers.h"
 
+#include "editor/ParameterValues.h"
 #include "processor/ParameterIds.h"
+
+#include <limits>
 
 using editortest::EditorFixture;
 using editortest::setFromHost;
@@ -205,4 +208,25 @@ TEST_F (EditorOscillatorTest, PresetBoxFollowsTheSelectedPresetWithoutLoading)
     tick();
     EXPECT_EQ (editor->presetBox.getSelectedId(), 0);
     EXPECT_EQ (editor->presetBox.getTextWhenNothingSelected(), "(unsaved sound)");
+}
+
+// Values that are not numbers (damaged automation written straight into the live values) read as
+// the first choice everywhere the editor shows or tests them, on every page.
+TEST_F (EditorOscillatorTest, NonFiniteLiveValuesAreShownAsTheFirstChoice)
+{
+    for (auto id : { "WAVE1", "SHAPE1", "PW", "ARP_PLAY", "ARP_LEN", "ARP_MODE", "ARP_SOURCE", "ARP_VELMODE",
+                     "O2_ROUTE", "O2_LFO_SYNC", "PH_SYNC", "RIBBON_RANGE" })
+        processor.parameters.getRawParameterValue (id)->store (std::numeric_limits<float>::quiet_NaN());
+
+    for (int page : { 0, 1, 2 })
+    {
+        editor->setPage (page);
+        editor->selectOscillator (page == 0 ? 1 : 0);
+        tick();
+        const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+        EXPECT_EQ (image.getWidth(), 1436);
+    }
+    EXPECT_EQ (editor->getShapeKnobLabel(), "SHAPE");
+    EXPECT_FALSE (editor->routeNoteVisible);
+    EXPECT_EQ (WaveScope::getFamilyLabel (truncatedValue (std::numeric_limits<float>::quiet_NaN())), "Analog");
 }

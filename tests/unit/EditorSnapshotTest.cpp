@@ -56,6 +56,8 @@ TEST_F (EditorSnapshotTest, FlatFillsOfEveryPage)
 
     editor->setPage (0);
     const auto image = snapshot (*editor);
+    // The oscillator row at twice the size, as a high-density screen draws it.
+    writeReviewPicture (editor->createComponentSnapshot ({ 38, 74, 700, 250 }, true, 2.0f), "editor-synth-oscillators-2x");
     expectPixel (image, 60, 600, juce::Colour (0xff1d1e22), "CHORUS panel fill");
     expectPixel (image, 40, 390, juce::Colour (0xff1d1e22), "SUB + NOISE panel fill");
 }

@@ -206,23 +206,30 @@ Result render (int index, double extraTailSeconds)
     processor.setPlayHead (nullptr);
     result.voiceStarts = processor.voiceShared.noteCounter;
 
+    // Loudness leaves out any DC offset: it takes headroom but is not heard.
     const auto first = (int) (measureFrom * sampleRate);
     const auto last = (int) (heldSeconds * sampleRate);
-    double sumSquares = 0.0;
+    const double count = (double) (last - first);
+    double meanSquare = 0.0;
     for (int ch = 0; ch < 2; ++ch)
     {
         const auto* samples = result.audio.getReadPointer (ch);
+        double sum = 0.0, sumSquares = 0.0;
         for (int i = 0; i < total; ++i)
         {
             const float s = samples[i];
             result.finite = result.finite && std::isfinite (s);
             result.peak = juce::jmax (result.peak, std::abs (s));
             if (i >= first && i < last)
+            {
+                sum += s;
                 sumSquares += (double) s * s;
+            }
         }
+        const double mean = sum / count;
+        meanSquare += juce::jmax (0.0, sumSquares / count - mean * mean) / 2.0;
     }
 
-    const double meanSquare = sumSquares / (2.0 * (last - first));
     result.rmsDb = meanSquare > 0.0 ? (float) (10.0 * std::log10 (meanSquare)) : -200.0f;
     return result;
 }

@@ -45,7 +45,7 @@ struct Result
 {
     juce::AudioBuffer<float> audio;   // the whole render, notes, release and any extra tail
     float peak = 0.0f;                // over the whole render
-    float rmsDb = -200.0f;            // over the measuring window, both channels
+    float rmsDb = -200.0f;            // over the measuring window, both channels, DC removed
     int voiceStarts = 0;              // voices the synthesiser started (unison stacks count each)
     bool finite = true;
     bool silent() const noexcept { return peak < silentBelow; }

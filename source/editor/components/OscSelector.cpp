@@ -1,4 +1,5 @@
 #include "editor/components/OscSelector.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 #include "processor/ParameterIds.h"
@@ -84,7 +85,7 @@ void OscSelector::paint (juce::Graphics& g)
             label = {};
             if (auto* wave = parameterTree.getRawParameterValue (makeLayerParamId (i + 1, "WAVE")))
             {
-                const auto index = (int) wave->load();
+                const auto index = truncatedValue (wave->load());
                 if (index >= 0 && index < names.size())
                     label = names[index].toUpperCase();
             }

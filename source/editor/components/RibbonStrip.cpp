@@ -1,4 +1,5 @@
 #include "editor/components/RibbonStrip.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 
@@ -91,7 +92,7 @@ float RibbonStrip::getBendValue() const
 
 int RibbonStrip::getOctaves() const
 {
-    return rangeParam != nullptr ? (int) currentValue (*rangeParam) + 1 : 3;
+    return rangeParam != nullptr ? juce::jlimit (1, 4, truncatedValue (currentValue (*rangeParam)) + 1) : 3;
 }
 
 juce::String RibbonStrip::getLabelText() const

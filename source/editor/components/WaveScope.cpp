@@ -1,4 +1,5 @@
 #include "editor/components/WaveScope.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 #include "engine/Waveforms.h"
@@ -53,7 +54,7 @@ void WaveScope::paint (juce::Graphics& g)
         g.fillRect ((float) i * w * 0.25f, 3.0f, 1.0f, v - 6.0f);
     g.fillRect (3.0f, v * 0.5f, w - 6.0f, 1.0f);
 
-    const auto wave = (int) waveValue->load();
+    const auto wave = truncatedValue (waveValue->load());
     const auto shape = shapeValue != nullptr ? shapeValue->load() : 0.0f;
     const auto pulseWidth = pulseWidthValue != nullptr ? pulseWidthValue->load() : 0.5f;
     const auto c = (int) w - 6;

@@ -1,4 +1,5 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 #include "processor/ZentrikAudioProcessor.h"
@@ -16,7 +17,7 @@ float rawValue (juce::AudioProcessorValueTreeState& tree, const char* id)
 juce::String ZentrikAudioProcessorEditor::getArpHelpText (juce::Colour& colour) const
 {
     auto& tree = processor.parameters;
-    const auto steps = (int) rawValue (tree, "ARP_LEN");
+    const auto steps = truncatedValue (rawValue (tree, "ARP_LEN"));
     const auto length = juce::String (steps);
     const bool restart = rawValue (tree, "ARP_RESTART") > 0.5f;
     const bool play = rawValue (tree, "ARP_PLAY") > 0.5f;

@@ -45,6 +45,12 @@ void paintCheek (juce::Graphics& g, int x0, int height, juce::int64 seed)
 }
 } // namespace
 
+juce::String ZentrikAudioProcessorEditor::noteRangeText (int lowestNote, int span)
+{
+    auto name = [] (int note) { return juce::MidiMessage::getMidiNoteName (note, true, true, 4); };
+    return name (lowestNote) + " - " + name (lowestNote + span);
+}
+
 void ZentrikAudioProcessorEditor::paint (juce::Graphics& g)
 {
     paintBackground (g);
@@ -188,10 +194,7 @@ void ZentrikAudioProcessorEditor::paintSeqPageTexts (juce::Graphics& g)
     g.drawText ("GATE", seqGateSlider.getX() - 10, seqGateSlider.getBottom(), seqGateSlider.getWidth() + 20, 12,
                 juce::Justification::centred);
 
-    auto noteName = [] (int note) { return juce::MidiMessage::getMidiNoteName (note, true, true, 4); };
-    const auto base = processor.gridBase.load();
-    const auto octaves = processor.gridOctaves.load();
     const auto down = gridOctaveDownButton.getBounds();
-    g.drawText (noteName (base) + " - " + noteName (base + 12 * octaves), down.getX(), down.getY() - 13,
+    g.drawText (noteRangeText (seqGrid.getBottomNote(), seqGrid.getTopNote() - seqGrid.getBottomNote()), down.getX(), down.getY() - 13,
                 gridOctaveUpButton.getRight() - down.getX(), 12, juce::Justification::centred);
 }

@@ -9,11 +9,6 @@ constexpr int lowestBaseNote = 12;
 constexpr int highestBaseNote = 84;
 constexpr int shownKeys = 36; // three octaves, plus the top C
 constexpr int whiteKeysShown = 22;
-
-juce::String noteName (int note)
-{
-    return juce::MidiMessage::getMidiNoteName (note, true, true, 4);
-}
 } // namespace
 
 void ZentrikAudioProcessorEditor::buildKeyboardStrip()
@@ -113,7 +108,7 @@ void ZentrikAudioProcessorEditor::paintKeyboardStrip (juce::Graphics& g)
     const auto up = keyboardOctaveUpButton.getBounds();
     g.setColour (uiTextColour);
     g.setFont (juce::Font (13.0f, juce::Font::bold));
-    g.drawText (noteName (keyboardBaseNote) + " - " + noteName (keyboardBaseNote + shownKeys),
+    g.drawText (noteRangeText (keyboardBaseNote, shownKeys),
                 down.getX(), down.getBottom() + 3, up.getRight() - down.getX(), 18, juce::Justification::centred);
 
     const auto box = ribbonRangeBox.getBounds();

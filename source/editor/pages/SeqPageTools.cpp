@@ -2,15 +2,31 @@
 
 #include "processor/ZentrikAudioProcessor.h"
 
-// First forms of the SEQ / MOTION page tools: the pattern tools act on the processor directly;
-// SAVE .MID comes with the SEQ / MOTION page.
+namespace
+{
+constexpr int octave = 12;
+constexpr int highestOctaveUpBase = 84;
+constexpr const char* midiFileName = "CORVANE 74 Sequence.mid";
+constexpr const char* exportTitle = "Export MIDI";
+
+// The octave buttons step from the base the grid shows, so every press moves the grid.
+int shownGridBase (const ZentrikAudioProcessor& processor)
+{
+    return ZentrikAudioProcessor::limitGridBase (processor.gridBase.load(), processor.gridOctaves.load());
+}
+} // namespace
+
+// The tools write the processor's grid atomics and pattern directly (no parameters); every grid
+// change goes through the processor's limit, so the top row never passes note 127.
 
 void ZentrikAudioProcessorEditor::gridRangeChanged()
 {
-    const auto id = gridRangeBox.getSelectedId();
-    if (id == 3 || id == 4)
-        processor.gridOctaves.exchange (id);
+    const int octaves = ZentrikAudioProcessor::limitGridOctaves (gridRangeBox.getSelectedId());
+    processor.gridOctaves.exchange (octaves);
+    processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (processor.gridBase.load(), octaves));
     seqGrid.repaint();
+    // The note range above the octave buttons is part of the editor's own painting.
+    repaint();
 }
 
 void ZentrikAudioProcessorEditor::seqLengthChanged()
@@ -25,14 +41,16 @@ void ZentrikAudioProcessorEditor::seqRateChanged()
 
 void ZentrikAudioProcessorEditor::gridOctaveDownClicked()
 {
-    processor.gridBase.exchange (juce::jmax (processor.gridBase.load() - 12, 0));
+    const int lowered = juce::jmax (shownGridBase (processor) - octave, 0);
+    processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (lowered, processor.gridOctaves.load()));
     seqGrid.repaint();
     repaint();
 }
 
 void ZentrikAudioProcessorEditor::gridOctaveUpClicked()
 {
-    processor.gridBase.exchange (juce::jmin (processor.gridBase.load() + 12, 84));
+    const int raised = juce::jmin (shownGridBase (processor) + octave, highestOctaveUpBase);
+    processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (raised, processor.gridOctaves.load()));
     seqGrid.repaint();
     repaint();
 }
@@ -61,4 +79,59 @@ void ZentrikAudioProcessorEditor::seqRotateRightClicked()
     seqGrid.repaint();
 }
 
-void ZentrikAudioProcessorEditor::saveMidiClicked() {}
+juce::File ZentrikAudioProcessorEditor::midiExportStartFile()
+{
+    // Without a documents folder the dialog starts in the home folder, with the same name.
+    auto folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    if (! folder.isDirectory())
+        folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    return folder.getChildFile (midiFileName);
+}
+
+std::unique_ptr<juce::FileChooser> ZentrikAudioProcessorEditor::makeMidiExportChooser (const juce::File& startFile)
+{
+    return std::make_unique<juce::FileChooser> ("Export the sequence as MIDI", startFile, "*.mid");
+}
+
+void ZentrikAudioProcessorEditor::saveMidiClicked()
+{
+    fileChooser = makeMidiExportChooser (midiExportStartFile());
+    const int chooserFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                      | juce::FileBrowserComponent::warnAboutOverwriting;
+
+    fileChooser->launchAsync (chooserFlags, [safeThis = juce::Component::SafePointer<ZentrikAudioProcessorEditor> (this)] (const juce::FileChooser& chooser)
+    {
+        if (safeThis != nullptr)
+            safeThis->midiFileChosen (chooser.getResult());
+    });
+}
+
+void ZentrikAudioProcessorEditor::midiFileChosen (const juce::File& result)
+{
+    if (result == juce::File())
+        return;
+
+    const auto file = result.withFileExtension (".mid");
+
+    // The dialog asked about replacing the name the user typed; when the extension changed, the
+    // file actually written is another one, which is not replaced without asking.
+    if (file != result && file.exists())
+    {
+        showConfirmDialog (exportTitle, "\"" + file.getFileName() + "\" already exists.\nDo you want to replace it?",
+                           "Replace", [safeThis = juce::Component::SafePointer<ZentrikAudioProcessorEditor> (this), file]
+                           {
+                               if (safeThis != nullptr)
+                                   safeThis->writeMidiFile (file);
+                           });
+        return;
+    }
+
+    writeMidiFile (file);
+}
+
+void ZentrikAudioProcessorEditor::writeMidiFile (const juce::File& file)
+{
+    // The export replaces an existing file only with a complete new one.
+    const bool ok = processor.exportSequenceToMidiFile (file);
+    showMessage (exportTitle, ok ? "Saved: " + file.getFullPathName() : juce::String ("Sorry, the MIDI file could not be written."));
+}

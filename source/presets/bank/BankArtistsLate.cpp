@@ -20,12 +20,12 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 420.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.25f }, { "F_ATTACK", 3.0f },
             { "F_DECAY", 4.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 4.0f }, { "LFO1_RATE", 0.09f }, { "LFO1_FILTER", 0.25f }, { "O3_ON", 1.0f },
-            { "O3_WAVE", 16.0f }, { "O3_LVL", 0.45f }, { "O3_LFO_RATE", 0.07f }, { "O3_LFO_SHP", 0.6f },
+            { "O3_WAVE", 14.0f }, { "O3_LVL", 0.45f }, { "O3_LFO_RATE", 0.07f }, { "O3_LFO_SHP", 0.6f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "PH_RATE", 0.05f }, { "PH_MIX", 0.35f },
-            { "MASTER", -7.5f }
+            { "MASTER", -6.5f }
         } },
         { "ARTISTS/Berlin School", "Train Pluck", { // 149
-            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PW", 0.4f }, { "DETUNE", -6.0f }, { "OSC2LVL", 0.8f },
+            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 550.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.15f },
             { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.7f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.3f }, { "VELSENS", 0.6f },
@@ -54,10 +54,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 2.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -5.8f }
         } },
         { "ARTISTS/Berlin School", "Logos Lead", { // 153
-            { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "CUTOFF", 1400.0f }, { "FENV_AMT", 0.3f },
-            { "F_ATTACK", 0.05f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.02f },
-            { "SUSTAIN", 0.9f }, { "RELEASE", 0.4f }, { "LFO1_RATE", 5.5f }, { "LFO1_DELAY", 0.6f },
-            { "LFO1_PITCH", 0.15f }, { "GLIDE", 0.08f },
+            { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "DRIFT", 0.45f }, { "CUTOFF", 1400.0f },
+            { "FENV_AMT", 0.3f }, { "F_ATTACK", 0.05f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.5f },
+            { "ATTACK", 0.02f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.4f }, { "LFO1_RATE", 5.5f },
+            { "LFO1_DELAY", 0.6f }, { "LFO1_PITCH", 0.15f }, { "GLIDE", 0.08f },
             { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.25f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/Berlin School", "Tangram Strings", { // 154
@@ -133,13 +133,13 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DECAY", 0.4f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", 4.0f }
         } },
         { "ARTISTS/Electro Pioneers", "Robot Voice", { // 163
-            { "WAVE1", 16.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.3f }, { "CUTOFF", 1800.0f },
-            { "RESO", 0.4f }, { "FENV_AMT", 0.1f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.15f },
-            { "O1_LFO_SHAPE", 4.0f }, { "O1_LFO_RATE", 6.0f }, { "O1_LFO_SHP", 0.8f },
+            { "WAVE1", 16.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.3f }, { "FLT_MODE", 4.0f },
+            { "CUTOFF", 1100.0f }, { "RESO", 0.4f }, { "FENV_AMT", 0.1f }, { "SUSTAIN", 1.0f },
+            { "RELEASE", 0.15f }, { "O1_LFO_SHAPE", 4.0f }, { "O1_LFO_RATE", 6.0f }, { "O1_LFO_SHP", 0.8f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.4f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
             { "MA_SMOOTH", 0.3f }, { "MA_S1", 0.5f }, { "MA_S2", -0.3f }, { "MA_S3", 0.8f }, { "MA_S4", -0.6f },
             { "MA_S5", 0.2f }, { "MA_S6", 0.7f }, { "MA_S7", -0.4f },
-            { "DIRT_RATE", 12000.0f }, { "MASTER", -4.4f }
+            { "DIRT_RATE", 12000.0f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Euro Express Strings", { // 164
             { "WAVE2", 0.0f }, { "DETUNE", 6.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.6f },
@@ -149,11 +149,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "MASTER", -3.1f }
         } },
         { "ARTISTS/Electro Pioneers", "Home Computer Lead", { // 165
-            { "WAVE1", 1.0f }, { "PW", 0.35f }, { "DETUNE", 0.0f }, { "OSC2_SEMI", 12.0f },
-            { "OSC2LVL", 0.35f }, { "CUTOFF", 3500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.2f },
-            { "F_DECAY", 0.3f }, { "ATTACK", 0.003f }, { "DECAY", 0.2f }, { "SUSTAIN", 0.8f },
-            { "RELEASE", 0.12f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.18f }, { "DIRT_BITS", 8.0f },
-            { "DIRT_RATE", 16000.0f }, { "DIRT_MIX", 0.5f }, { "MASTER", -5.4f }
+            { "WAVE1", 1.0f }, { "DETUNE", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
+            { "CUTOFF", 3500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.3f },
+            { "ATTACK", 0.003f }, { "DECAY", 0.2f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.12f },
+            { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.18f }, { "DIRT_BITS", 8.0f }, { "DIRT_RATE", 16000.0f },
+            { "DIRT_MIX", 0.5f }, { "MASTER", -3.9f }
         } },
         { "ARTISTS/Electro Pioneers", "Number Bleeps", { // 166
             { "WAVE1", 1.0f }, { "PW", 0.5f }, { "OSC2_SEMI", 24.0f }, { "OSC2LVL", 0.5f },
@@ -202,10 +202,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DIRT_FUZZ", 0.2f }, { "DIRT_TONE", 0.6f }, { "DIRT_MIX", 0.5f }, { "MASTER", -3.3f }
         } },
         { "ARTISTS/Dark Synth Pop", "Early Synth Pop Lead", { // 172
-            { "WAVE1", 1.0f }, { "WAVE2", 3.0f }, { "PW", 0.4f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.3f },
+            { "WAVE1", 1.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.3f },
             { "CUTOFF", 4000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f }, { "F_DECAY", 0.2f },
             { "ATTACK", 0.002f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.6f }, { "RELEASE", 0.15f },
-            { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", -3.2f }
+            { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", -1.8f }
         } },
         { "ARTISTS/Dark Synth Pop", "Black Metal Hit", { // 173
             { "WAVE1", 1.0f }, { "DETUNE", 30.0f }, { "OSC2_SEMI", 13.0f }, { "XMOD", 0.35f },
@@ -215,12 +215,12 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -5.0f }
         } },
         { "ARTISTS/Dark Synth Pop", "Violator Pad", { // 174
-            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PWM", 0.35f }, { "DETUNE", -9.0f }, { "OSC2LVL", 0.6f },
+            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PWM", 0.25f }, { "DETUNE", -9.0f }, { "OSC2LVL", 0.6f },
             { "CUTOFF", 700.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.3f }, { "F_ATTACK", 0.8f },
             { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.4f }, { "ATTACK", 0.5f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 1.8f }, { "LFO1_RATE", 0.25f }, { "LFO1_FILTER", 0.2f }, { "LFO2_RATE", 0.4f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.12f }, { "REV_MIX", 0.35f },
-            { "MASTER", -9.5f }
+            { "MASTER", -8.6f }
         } },
         { "ARTISTS/Dark Synth Pop", "Industrial Clank", { // 175
             { "WAVE1", 4.0f }, { "DETUNE", -23.0f }, { "OSC2_SEMI", 7.0f }, { "XMOD", 0.8f }, { "PENV", 18.0f },
@@ -234,8 +234,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "WAVE1", 13.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 24.0f },
             { "OSC2LVL", 0.45f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
             { "F_DECAY", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.1f },
-            { "RELEASE", 1.5f }, { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.4f },
-            { "DLY_MIX", 0.18f }, { "REV_MIX", 0.3f }, { "MASTER", 1.5f }
+            { "RELEASE", 1.5f }, { "VELSENS", 0.7f },
+            { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.18f },
+            { "REV_MIX", 0.3f }, { "MASTER", 3.5f }
         } },
         { "ARTISTS/Dark Synth Pop", "Dark Synth Brass", { // 177
             { "WAVE2", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f }, { "SUB", 0.2f }, { "CUTOFF", 350.0f },
@@ -253,9 +254,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/French House", "Talkbox Robot", { // 179
             { "WAVE1", 16.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f },
-            { "CUTOFF", 2200.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.15f }, { "GLIDE", 0.04f }, { "O1_LFO_SHAPE", 0.0f }, { "O1_LFO_SYNC", 1.0f },
-            { "O1_LFO_DIV", 3.0f }, { "O1_LFO_SHP", 0.7f },
+            { "FLT_MODE", 4.0f }, { "CUTOFF", 1300.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.15f },
+            { "SUSTAIN", 1.0f }, { "RELEASE", 0.15f }, { "GLIDE", 0.04f }, { "O1_LFO_SHAPE", 0.0f },
+            { "O1_LFO_SYNC", 1.0f }, { "O1_LFO_DIV", 3.0f }, { "O1_LFO_SHP", 0.7f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
             { "MA_SMOOTH", 0.8f }, { "MA_S1", -0.6f }, { "MA_S2", 0.4f }, { "MA_S3", 0.9f }, { "MA_S4", 0.1f },
             { "MA_S5", -0.3f }, { "MA_S6", 0.7f }, { "MA_S7", 0.2f }, { "MA_S8", -0.8f }, { "MASTER", -4.2f }
@@ -277,12 +278,12 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "MASTER", 5.5f }
         } },
         { "ARTISTS/French House", "Aero Arp", { // 182
-            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PW", 0.45f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.7f },
+            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.7f },
             { "CUTOFF", 1500.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.15f },
             { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.001f }, { "DECAY", 0.18f }, { "SUSTAIN", 0.6f },
             { "RELEASE", 0.12f }, { "ARP_ON", 1.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 0.5f },
             { "ARP_P1", 2.0f }, { "ARP_P9", 2.0f }, { "DLY_MIX", 0.15f }, { "PH_RATE", 0.25f },
-            { "PH_FEEDBACK", 0.6f }, { "PH_MIX", 0.45f }, { "MASTER", 3.0f }
+            { "PH_FEEDBACK", 0.6f }, { "PH_MIX", 0.45f }, { "MASTER", 4.9f }
         } },
         { "ARTISTS/French House", "World Groove Bass", { // 183
             { "WAVE1", 1.0f }, { "OSC2LVL", 0.0f }, { "SUB", 0.35f }, { "CUTOFF", 300.0f }, { "RESO", 0.45f },
@@ -298,10 +299,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "PH_RATE", 0.2f }, { "PH_MIX", 0.35f }, { "MASTER", -3.1f }
         } },
         { "ARTISTS/French House", "Harder Vocoder", { // 185
-            { "WAVE1", 16.0f }, { "OSC2LVL", 0.35f }, { "CUTOFF", 3000.0f }, { "FENV_AMT", 0.1f },
-            { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f },
-            { "O1_LFO_SHAPE", 4.0f }, { "O1_LFO_SYNC", 1.0f }, { "O1_LFO_DIV", 8.0f }, { "O1_LFO_SHP", 0.6f },
-            { "DIRT_BITS", 9.0f }, { "DIRT_RATE", 14000.0f }, { "DIRT_MIX", 0.6f }, { "MASTER", -4.3f }
+            { "WAVE1", 16.0f }, { "OSC2LVL", 0.35f }, { "FLT_MODE", 4.0f }, { "CUTOFF", 1200.0f },
+            { "FENV_AMT", 0.1f }, { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.1f },
+            { "GLIDE", 0.03f }, { "O1_LFO_SHAPE", 4.0f }, { "O1_LFO_SYNC", 1.0f }, { "O1_LFO_DIV", 8.0f },
+            { "O1_LFO_SHP", 0.6f }, { "DIRT_BITS", 9.0f }, { "DIRT_RATE", 14000.0f }, { "DIRT_MIX", 0.6f },
+            { "MASTER", -0.3f }
         } },
         // ---- ARTISTS/Uplifting Trance ----
         { "ARTISTS/Uplifting Trance", "State of Supersaw", { // 186
@@ -412,10 +414,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DIRT_FUZZ", 0.15f }, { "DIRT_MIX", 0.5f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/New Wave", "Cold Vox Humana", { // 200
-            { "WAVE1", 16.0f }, { "SHAPE1", 0.35f }, { "PWM", 0.3f }, { "OSC2LVL", 0.5f },
-            { "CUTOFF", 2200.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.15f },
+            { "WAVE1", 16.0f }, { "SHAPE1", 0.35f }, { "PWM", 0.3f }, { "OSC2LVL", 0.5f }, { "FLT_MODE", 3.0f },
+            { "CUTOFF", 120.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.15f },
             { "DECAY", 0.6f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.7f }, { "LFO2_RATE", 4.5f },
-            { "CHORUS", 3.0f }, { "REV_MIX", 0.25f }, { "MASTER", -6.7f }
+            { "CHORUS", 3.0f }, { "REV_MIX", 0.25f }, { "MASTER", -5.2f }
         } },
         // ---- ARTISTS/Baroque Moog ----
         { "ARTISTS/Baroque Moog", "Switched-On Lead", { // 201
@@ -426,11 +428,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "MASTER", -0.3f }
         } },
         { "ARTISTS/Baroque Moog", "Baroque Synth Pluck", { // 202
-            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PW", 0.35f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f },
+            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f },
             { "CUTOFF", 1200.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.55f }, { "KEYTRK", 0.8f },
             { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.0f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.25f }, { "VELSENS", 0.4f },
-            { "REV_SIZE", 0.5f }, { "REV_MIX", 0.2f }, { "MASTER", 1.0f }
+            { "REV_SIZE", 0.5f }, { "REV_MIX", 0.2f }, { "MASTER", 1.7f }
         } },
         { "ARTISTS/Baroque Moog", "Grid Fanfare", { // 203
             { "WAVE2", 0.0f }, { "OSC2LVL", 0.6f }, { "CUTOFF", 700.0f }, { "RESO", 0.15f },
@@ -483,13 +485,13 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "REV_MIX", 0.3f }, { "MASTER", 1.0f }
         } },
         { "ARTISTS/Early 80s Synth Pop", "Synth Pop Arp", { // 210
-            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "PW", 0.42f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.7f },
+            { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.7f },
             { "CUTOFF", 1400.0f }, { "FENV_AMT", 0.4f }, { "F_DECAY", 0.18f }, { "F_SUSTAIN", 0.1f },
             { "ATTACK", 0.001f }, { "DECAY", 0.25f }, { "SUSTAIN", 0.6f }, { "RELEASE", 0.12f },
             { "ARP_ON", 1.0f }, { "ARP_MODE", 6.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.45f },
             { "ARP_SWING", 56.0f }, { "ARP_P1", 2.0f }, { "ARP_P3", 0.0f }, { "ARP_P6", 0.0f },
             { "ARP_P9", 2.0f }, { "ARP_P11", 0.0f }, { "ARP_P15", 0.0f },
-            { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", 3.0f }
+            { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", 4.7f }
         } },
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
             { "DETUNE", 5.0f }, { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },

@@ -40,7 +40,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "PH_MIX", 0.3f }, { "DRIFT", 0.4f }, { "KEYTRK", 0.4f }, { "MASTER", -3.0f }
         } },
         { "BASS", "Pluck Bass", { // 5
-            { "WAVE1", 1.0f }, { "PW", 0.35f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f },
+            { "WAVE1", 1.0f }, { "PW", 0.45f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f },
             { "OSC2LVL", 0.5f }, { "CUTOFF", 220.0f }, { "RESO", 0.4f }, { "FENV_AMT", 0.7f },
             { "KEYTRK", 0.6f }, { "F_ATTACK", 0.001f }, { "F_DECAY", 0.18f }, { "F_SUSTAIN", 0.0f },
             { "ATTACK", 0.001f }, { "DECAY", 0.35f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.15f },
@@ -103,7 +103,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "FENV_AMT", 0.2f }, { "F_DECAY", 0.4f }, { "ATTACK", 0.005f }, { "SUSTAIN", 0.85f },
             { "RELEASE", 0.3f }, { "GLIDE", 0.02f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f },
             { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.25f }, { "KEYTRK", 0.6f },
-            { "MW_DEPTH", 0.6f }, { "CHORUS", 1.0f }, { "MASTER", 1.5f }
+            { "MW_DEPTH", 0.6f }, { "CHORUS", 1.0f }, { "MASTER", 2.5f }
         } },
         { "LEAD", "Square Lead", { // 13
             { "WAVE1", 1.0f }, { "PW", 0.5f }, { "WAVE2", 1.0f }, { "DETUNE", 9.0f },
@@ -141,12 +141,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "MASTER", -3.0f }
         } },
         { "LEAD", "Chiptune Lead", { // 17
-            { "WAVE1", 1.0f }, { "PW", 0.25f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 18000.0f },
-            { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "KEYTRK", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.1f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.05f }, { "VELSENS", 0.0f },
-            { "DRIFT", 0.0f }, { "LFO1_RATE", 6.0f }, { "LFO1_DELAY", 0.25f },
-            { "LFO1_PITCH", 0.3f }, { "DIRT_BITS", 6.0f }, { "DIRT_RATE", 22000.0f },
-            { "F_RELEASE", 0.05f }, { "GLIDE", 0.015f }, { "MASTER", -4.5f }
+            { "WAVE1", 1.0f }, { "PW", 0.25f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 60.0f },
+            { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.1f },
+            { "SUSTAIN", 0.8f }, { "RELEASE", 0.05f }, { "VELSENS", 0.0f }, { "DRIFT", 0.0f },
+            { "LFO1_RATE", 6.0f }, { "LFO1_DELAY", 0.25f }, { "LFO1_PITCH", 0.3f },
+            { "DIRT_BITS", 6.0f }, { "DIRT_RATE", 22000.0f }, { "GLIDE", 0.015f },
+            { "FLT_MODE", 3.0f }, { "MASTER", -4.5f }
         } },
         { "LEAD", "Fifth Lead", { // 18
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 7.0f }, { "DETUNE", 3.0f },
@@ -182,12 +182,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "DRIFT", 0.4f }, { "MASTER", -5.0f }
         } },
         { "PAD", "Warm Analog Pad", { // 22
-            { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "PW", 0.4f }, { "PWM", 0.3f },
+            { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "PWM", 0.3f },
             { "LFO2_RATE", 0.5f }, { "DETUNE", -9.0f }, { "OSC2LVL", 0.55f }, { "CUTOFF", 1100.0f },
             { "RESO", 0.2f }, { "DRIVE", 1.6f }, { "FENV_AMT", 0.25f }, { "F_ATTACK", 0.8f },
             { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.5f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 1.5f }, { "DRIFT", 0.6f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.25f },
-            { "O1_PAN", -0.25f }, { "O2_PAN", 0.25f }, { "F_RELEASE", 1.5f }, { "MASTER", -5.5f }
+            { "O1_PAN", -0.25f }, { "O2_PAN", 0.25f }, { "F_RELEASE", 1.5f }, { "MASTER", -3.0f }
         } },
         { "PAD", "Dark Pad", { // 23
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
@@ -203,15 +203,15 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 3.0f }, { "F_SUSTAIN", 0.3f }, { "F_RELEASE", 2.0f }, { "ATTACK", 0.3f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "CHORUS", 1.0f }, { "PH_RATE", 0.1f },
             { "PH_MIX", 0.35f }, { "REV_MIX", 0.3f }, { "O1_PAN", -0.4f }, { "O2_PAN", 0.4f },
-            { "MASTER", -2.5f }
+            { "MASTER", -1.5f }
         } },
         { "PAD", "PWM Pad", { // 25
-            { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "PW", 0.5f }, { "PWM", 0.8f },
+            { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "PW", 0.5f }, { "PWM", 0.3f },
             { "LFO2_RATE", 0.35f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 2000.0f },
             { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "F_ATTACK", 0.4f }, { "ATTACK", 0.4f },
             { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.3f }, { "CHORUS", 2.0f },
             { "REV_MIX", 0.25f }, { "OSC1LVL", 0.6f }, { "O1_PAN", -0.5f }, { "O2_PAN", 0.5f },
-            { "F_RELEASE", 1.3f }, { "DRIFT", 0.4f }, { "MASTER", -5.0f }
+            { "F_RELEASE", 1.3f }, { "DRIFT", 0.4f }, { "MASTER", -4.0f }
         } },
         { "PAD", "Glass Pad", { // 26
             { "WAVE1", 14.0f }, { "SHAPE1", 0.7f }, { "O1_LFO_RATE", 0.2f }, { "O1_LFO_SHP", 0.3f },
@@ -219,7 +219,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.2f }, { "FENV_AMT", 0.15f }, { "F_ATTACK", 0.3f }, { "ATTACK", 0.25f },
             { "DECAY", 1.5f }, { "SUSTAIN", 0.75f }, { "RELEASE", 1.8f }, { "DLY_MIX", 0.15f },
             { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 1.8f }, { "VELSENS", 0.3f }, { "MASTER", 1.5f }
+            { "F_RELEASE", 1.8f }, { "VELSENS", 0.3f }, { "MASTER", 2.5f }
         } },
         { "PAD", "Supersaw Pad", { // 27
             { "WAVE1", 2.0f }, { "SS_DETUNE", 0.5f }, { "SS_MIX", 0.8f }, { "OSC2LVL", 0.0f },
@@ -232,10 +232,11 @@ std::vector<FactoryPreset> makeCoreSounds()
         { "PAD", "Choir Pad", { // 28
             { "WAVE1", 16.0f }, { "SHAPE1", 0.25f }, { "O1_LFO_RATE", 0.3f },
             { "O1_LFO_SHP", 0.2f }, { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "OSC2LVL", 0.35f },
-            { "CUTOFF", 2200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.6f },
+            { "CUTOFF", 90.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "LFO1_RATE", 5.0f },
             { "LFO1_PITCH", 0.08f }, { "CHORUS", 3.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f }, { "DRIFT", 0.4f }, { "MASTER", -6.5f }
+            { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f }, { "DRIFT", 0.4f }, { "FLT_MODE", 3.0f },
+            { "MASTER", -2.5f }
         } },
         { "PAD", "Evolving Pad", { // 29
             { "WAVE1", 14.0f }, { "SHAPE1", 0.3f }, { "O1_LFO_RATE", 0.07f },
@@ -244,7 +245,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 4.0f }, { "F_SUSTAIN", 0.4f }, { "LFO1_RATE", 0.12f },
             { "LFO1_FILTER", 0.12f }, { "ATTACK", 0.8f }, { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f },
             { "PH_RATE", 0.05f }, { "PH_MIX", 0.25f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.5f }, { "MASTER", -4.0f }
+            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.5f }, { "MASTER", -2.5f }
         } },
         { "PAD", "Space Pad", { // 30
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 5.0f },
@@ -252,7 +253,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_ATTACK", 1.0f }, { "ATTACK", 0.5f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f },
             { "CHORUS", 2.0f }, { "DLY_TIME", 4.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.25f },
             { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 3.0f }, { "DRIFT", 0.4f }, { "MASTER", -7.5f }
+            { "F_RELEASE", 3.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.5f }
         } },
         // ---- KEYS ----
         { "KEYS", "Poly Synth Stab", { // 31
@@ -261,7 +262,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.002f }, { "DECAY", 0.6f }, { "SUSTAIN", 0.4f },
             { "RELEASE", 0.3f }, { "VELSENS", 0.6f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.2f },
             { "O1_PAN", -0.2f }, { "O2_PAN", 0.2f }, { "F_RELEASE", 0.3f }, { "KEYTRK", 0.6f },
-            { "MASTER", -1.0f }
+            { "MASTER", -1.5f }
         } },
         { "KEYS", "Electric Piano", { // 32
             { "WAVE1", 13.0f }, { "SHAPE1", 0.4f }, { "WAVE2", 4.0f }, { "DETUNE", 3.0f },
@@ -273,11 +274,10 @@ std::vector<FactoryPreset> makeCoreSounds()
         } },
         { "KEYS", "Clavinet", { // 33
             { "WAVE1", 1.0f }, { "PW", 0.2f }, { "WAVE2", 0.0f }, { "DETUNE", 2.0f },
-            { "OSC2LVL", 0.5f }, { "CUTOFF", 1200.0f }, { "RESO", 0.45f }, { "FENV_AMT", 0.55f },
-            { "F_DECAY", 0.2f }, { "F_SUSTAIN", 0.25f }, { "KEYTRK", 0.8f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.5f }, { "SUSTAIN", 0.35f }, { "RELEASE", 0.08f }, { "VELSENS", 0.8f },
-            { "PH_RATE", 0.6f }, { "PH_MIX", 0.2f }, { "F_RELEASE", 0.08f }, { "DRIFT", 0.1f },
-            { "MASTER", -2.5f }
+            { "OSC2LVL", 0.5f }, { "CUTOFF", 220.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.1f },
+            { "F_DECAY", 0.2f }, { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 0.5f },
+            { "SUSTAIN", 0.35f }, { "RELEASE", 0.08f }, { "VELSENS", 0.8f }, { "PH_RATE", 0.6f },
+            { "PH_MIX", 0.2f }, { "DRIFT", 0.1f }, { "FLT_MODE", 3.0f }, { "MASTER", 2.0f }
         } },
         { "KEYS", "Synth Organ", { // 34
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 2.0f },
@@ -288,12 +288,11 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "DRIFT", 0.1f }, { "KEYTRK", 0.0f }, { "MASTER", -11.5f }
         } },
         { "KEYS", "Harpsichord", { // 35
-            { "WAVE1", 1.0f }, { "PW", 0.15f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f },
-            { "OSC2LVL", 0.5f }, { "CUTOFF", 6000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.3f },
-            { "F_DECAY", 0.5f }, { "KEYTRK", 1.0f }, { "ATTACK", 0.001f }, { "DECAY", 3.0f },
-            { "SUSTAIN", 0.0f }, { "RELEASE", 0.35f }, { "VELSENS", 0.2f }, { "REV_SIZE", 0.4f },
-            { "REV_MIX", 0.2f }, { "F_SUSTAIN", 0.0f }, { "O2_PAN", 0.25f }, { "DRIFT", 0.05f },
-            { "MASTER", -2.0f }
+            { "WAVE1", 1.0f }, { "PW", 0.25f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f },
+            { "OSC2LVL", 0.5f }, { "CUTOFF", 150.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.05f },
+            { "KEYTRK", 1.0f }, { "ATTACK", 0.001f }, { "DECAY", 4.0f }, { "SUSTAIN", 0.15f },
+            { "RELEASE", 0.35f }, { "VELSENS", 0.2f }, { "REV_SIZE", 0.4f }, { "REV_MIX", 0.2f },
+            { "O2_PAN", 0.25f }, { "DRIFT", 0.05f }, { "FLT_MODE", 3.0f }, { "MASTER", -4.0f }
         } },
         { "KEYS", "House Chord Stab", { // 36
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC2LVL", 0.8f },
@@ -327,7 +326,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_ATTACK", 0.02f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.2f },
             { "ATTACK", 0.005f }, { "DECAY", 0.35f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.25f },
             { "REV_MIX", 0.2f }, { "O1_PAN", -0.25f }, { "O2_PAN", 0.25f }, { "VELSENS", 0.7f },
-            { "MASTER", -1.0f }
+            { "MASTER", -1.5f }
         } },
         { "BRASS & STRINGS", "String Ensemble", { // 40
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.8f },
@@ -360,14 +359,14 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.6f }, { "RING", 0.8f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.5f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.5f },
-            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "MASTER", 1.0f }
+            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "MASTER", 2.0f }
         } },
         { "PLUCKS & BELLS", "FM Metal", { // 44
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 35.0f },
             { "OSC2LVL", 0.1f }, { "XMOD", 0.95f }, { "CUTOFF", 9000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "DRIFT", 0.0f }, { "REV_MIX", 0.3f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.7f }, { "MASTER", 0.5f }
+            { "VELSENS", 0.7f }, { "MASTER", 1.5f }
         } },
         { "PLUCKS & BELLS", "Crystal Pluck", { // 45
             { "WAVE1", 14.0f }, { "SHAPE1", 0.6f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 24.0f },
@@ -382,7 +381,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.35f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.3f },
             { "F_DECAY", 0.08f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.6f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.4f }, { "REV_MIX", 0.2f }, { "F_RELEASE", 0.4f },
-            { "VELSENS", 0.6f }, { "MASTER", 5.5f }
+            { "VELSENS", 0.6f }, { "MASTER", 6.0f }
         } },
         { "PLUCKS & BELLS", "Marimba", { // 47
             { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 24.0f }, { "DETUNE", 0.0f },
@@ -403,14 +402,14 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.1f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.4f }, { "F_SUSTAIN", 0.05f },
             { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.6f }, { "O2_PAN", 0.2f }, { "MASTER", 2.5f }
+            { "VELSENS", 0.6f }, { "O2_PAN", 0.2f }, { "MASTER", 4.0f }
         } },
         { "PLUCKS & BELLS", "Tubular Bell", { // 50
             { "WAVE1", 13.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 17.0f },
             { "DETUNE", 20.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.3f }, { "CUTOFF", 7000.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 4.0f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 3.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 3.0f },
-            { "VELSENS", 0.5f }, { "DRIFT", 0.0f }, { "MASTER", -1.5f }
+            { "VELSENS", 0.5f }, { "DRIFT", 0.0f }, { "MASTER", -0.5f }
         } },
     };
 }

@@ -31,9 +31,9 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "ARP & SEQUENCE", "Random Bleeps", { // 53
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 3.0f }, { "ARP_OCT", 3.0f },
-            { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 1.0f }, { "ARP_PROB", 0.7f },
+            { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 1.0f }, { "ARP_PROB", 0.85f },
             { "ARP_GATE", 0.3f }, { "ARP_TRANSPOSE", 12.0f }, { "ARP_HUM_VEL", 0.4f },
-            { "WAVE1", 1.0f }, { "PW", 0.3f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 3000.0f },
+            { "WAVE1", 1.0f }, { "PW", 0.48f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 3000.0f },
             { "RESO", 0.4f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.1f }, { "F_SUSTAIN", 0.0f },
             { "ATTACK", 0.001f }, { "DECAY", 0.12f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.08f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.2f },
@@ -50,7 +50,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "DECAY", 0.2f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f }, { "ARP_P9", 2.0f },
             { "ARP_P10", 1.0f }, { "ARP_P11", 0.0f }, { "ARP_P12", 1.0f }, { "ARP_P13", 2.0f },
             { "ARP_P14", 1.0f }, { "ARP_P15", 1.0f }, { "ARP_P16", 0.0f }, { "ARP_SWING", 54.0f },
-            { "DRIVE", 1.8f }, { "MASTER", 2.5f }
+            { "DRIVE", 1.8f }, { "MASTER", 3.0f }
         } },
         { "ARP & SEQUENCE", "Played Pattern", { // 55
             { "ARP_ON", 1.0f }, { "ARP_RATE", 1.0f }, { "ARP_MODE", 4.0f }, { "ARP_OCT", 2.0f },
@@ -59,7 +59,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "ARP_P4", 1.0f }, { "ARP_P5", 2.0f }, { "ARP_P6", 0.0f }, { "ARP_P7", 1.0f },
             { "ARP_P8", 1.0f }, { "ARP_P9", 2.0f }, { "ARP_P10", 1.0f }, { "ARP_P11", 0.0f },
             { "ARP_P12", 1.0f }, { "ARP_P13", 2.0f }, { "ARP_P14", 0.0f }, { "ARP_P15", 1.0f },
-            { "ARP_P16", 3.0f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.4f },
+            { "ARP_P16", 3.0f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.0f }, { "OSC2LVL", 0.4f },
             { "CUTOFF", 1500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.4f }, { "F_DECAY", 0.3f },
             { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.002f }, { "DECAY", 0.5f }, { "SUSTAIN", 0.3f },
             { "RELEASE", 0.3f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "ARP_HUM_TIME", 0.15f },
@@ -68,12 +68,11 @@ std::vector<FactoryPreset> makePatternSounds()
         { "ARP & SEQUENCE", "8-Bit Arp", { // 56
             { "ARP_ON", 1.0f }, { "ARP_RATE", 3.0f }, { "ARP_MODE", 0.0f }, { "ARP_OCT", 2.0f },
             { "ARP_GATE", 0.9f }, { "WAVE1", 1.0f }, { "PW", 0.25f }, { "OSC2LVL", 0.0f },
-            { "CUTOFF", 18000.0f }, { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "KEYTRK", 0.0f },
-            { "ATTACK", 0.001f }, { "DECAY", 0.1f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.02f },
-            { "VELSENS", 0.0f }, { "DRIFT", 0.0f }, { "DIRT_BITS", 5.0f },
-            { "DIRT_RATE", 16000.0f }, { "ARP_RUN", 8.0f }, { "ARP_ACCENT", 0.4f },
-            { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f }, { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f },
-            { "MASTER", -4.5f }
+            { "CUTOFF", 60.0f }, { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f },
+            { "DECAY", 0.1f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.02f }, { "VELSENS", 0.0f },
+            { "DRIFT", 0.0f }, { "DIRT_BITS", 5.0f }, { "DIRT_RATE", 16000.0f },
+            { "ARP_RUN", 8.0f }, { "ARP_ACCENT", 0.4f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f },
+            { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f }, { "FLT_MODE", 3.0f }, { "MASTER", -4.5f }
         } },
         { "ARP & SEQUENCE", "Trance Gate Arp", { // 57
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 14.0f }, { "ARP_STRUM", 0.0f },
@@ -86,7 +85,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "FENV_AMT", 0.2f }, { "F_DECAY", 0.2f }, { "ATTACK", 0.002f }, { "DECAY", 0.2f },
             { "SUSTAIN", 0.7f }, { "RELEASE", 0.08f }, { "DLY_TIME", 1.0f }, { "DLY_MIX", 0.2f },
             { "REV_MIX", 0.25f }, { "CHORUS", 1.0f }, { "DLY_FB", 0.3f }, { "REV_SIZE", 0.7f },
-            { "MASTER", 2.0f }
+            { "MASTER", 2.5f }
         } },
         { "ARP & SEQUENCE", "Pluck Echo Arp", { // 58
             { "ARP_ON", 1.0f }, { "ARP_RATE", 1.0f }, { "ARP_MODE", 6.0f }, { "ARP_OCT", 2.0f },
@@ -123,7 +122,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MASTER", -2.0f }
         } },
         { "MOTION", "Melody Machine", { // 61
-            { "WAVE1", 1.0f }, { "PW", 0.35f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.3f },
+            { "WAVE1", 1.0f }, { "PW", 0.45f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.3f },
             { "CUTOFF", 2200.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.2f }, { "ATTACK", 0.005f },
             { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f }, { "DLY_TIME", 1.0f }, { "DLY_MIX", 0.2f },
             { "MA_DEST", 3.0f }, { "MA_AMT", 1.0f }, { "MA_RATE", 2.0f }, { "MA_LEN", 16.0f },
@@ -158,7 +157,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S5", 0.8f }, { "MA_S6", 0.4f }, { "MA_S7", 0.1f }, { "MA_S8", 0.5f },
             { "MB_DEST", 1.0f }, { "MB_AMT", 0.5f }, { "MB_RATE", 5.0f }, { "MB_LEN", 4.0f },
             { "MB_SMOOTH", 1.0f }, { "MB_MODE", 2.0f }, { "MB_S1", -0.6f }, { "MB_S2", 0.2f },
-            { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "CHORUS", 2.0f }, { "MASTER", -1.5f }
+            { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "CHORUS", 2.0f }, { "MASTER", -0.5f }
         } },
         { "MOTION", "Rhythmic Wah", { // 64
             { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f }, { "WAVE2", 0.0f },
@@ -181,7 +180,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S8", 0.3f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MB_DEST", 2.0f },
             { "MB_AMT", 0.4f }, { "MB_RATE", 1.0f }, { "MB_LEN", 6.0f }, { "MB_SMOOTH", 0.5f },
             { "MB_S1", 0.5f }, { "MB_S2", -0.3f }, { "MB_S3", 0.8f }, { "MB_S4", 0.0f },
-            { "MB_S5", -0.5f }, { "MB_S6", 0.3f }, { "MASTER", 0.0f }
+            { "MB_S5", -0.5f }, { "MB_S6", 0.3f }, { "FLT_MODE", 4.0f }, { "MASTER", -1.0f }
         } },
         { "MOTION", "Stutter Lead", { // 66
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.6f },
@@ -193,7 +192,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S7", 0.0f }, { "MA_S8", -1.0f }, { "MA_S9", 0.0f }, { "MA_S10", -1.0f },
             { "MA_S11", 0.0f }, { "MA_S12", -1.0f }, { "MA_S13", 0.0f }, { "MA_S14", 0.0f },
             { "MA_S15", -1.0f }, { "MA_S16", -1.0f }, { "DLY_TIME", 3.0f }, { "DLY_MIX", 0.15f },
-            { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.15f }, { "MASTER", -4.0f }
+            { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.15f }, { "MASTER", -3.0f }
         } },
         { "MOTION", "PWM Motion", { // 67
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "DETUNE", -7.0f }, { "OSC2LVL", 0.7f },
@@ -219,7 +218,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "DLY_TIME", 1.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.2f }, { "MASTER", 2.5f }
         } },
         { "MOTION", "Ping-Pong Arp", { // 69
-            { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "PW", 0.3f }, { "OSC2_SEMI", 12.0f },
+            { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "OSC2_SEMI", 12.0f },
             { "OSC2LVL", 0.3f }, { "CUTOFF", 2400.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.2f },
             { "ATTACK", 0.002f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f }, { "DLY_TIME", 1.0f },
             { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.2f }, { "MA_DEST", 3.0f },
@@ -287,11 +286,11 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MASTER", -6.5f }
         } },
         { "CLASSIC WAVES", "Juno Pulse Strings", { // 76
-            { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "PWM", 0.25f }, { "LFO2_RATE", 0.6f },
+            { "WAVE1", 6.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.25f }, { "LFO2_RATE", 0.6f },
             { "OSC2LVL", 0.0f }, { "SUB", 0.2f }, { "CUTOFF", 5000.0f }, { "RESO", 0.1f },
             { "FENV_AMT", 0.1f }, { "ATTACK", 0.3f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.9f },
             { "CHORUS", 2.0f }, { "REV_MIX", 0.25f }, { "DRIFT", 0.4f }, { "VELSENS", 0.3f },
-            { "MASTER", -10.0f }
+            { "MASTER", -1.0f }
         } },
         { "CLASSIC WAVES", "Shark Tooth Lead", { // 77
             { "WAVE1", 5.0f }, { "SHAPE1", 0.7f }, { "O1_LFO_SHP", 0.2f }, { "WAVE2", 5.0f },
@@ -313,11 +312,11 @@ std::vector<FactoryPreset> makePatternSounds()
             { "WAVE1", 16.0f }, { "SHAPE1", 0.1f }, { "O1_LFO_RATE", 0.25f },
             { "O1_LFO_SHP", 0.15f }, { "WAVE2", 16.0f }, { "SHAPE2", 0.6f }, { "DETUNE", -9.0f },
             { "OSC2LVL", 0.7f }, { "O3_ON", 1.0f }, { "O3_WAVE", 16.0f }, { "O3_SHAPE", 0.35f },
-            { "O3_OCT", 1.0f }, { "O3_LVL", 0.4f }, { "CUTOFF", 4000.0f }, { "RESO", 0.05f },
+            { "O3_OCT", 1.0f }, { "O3_LVL", 0.4f }, { "CUTOFF", 120.0f }, { "RESO", 0.05f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.4f }, { "SUSTAIN", 1.0f }, { "RELEASE", 1.2f },
             { "LFO1_RATE", 5.2f }, { "LFO1_PITCH", 0.08f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.4f },
             { "O1_PAN", -0.4f }, { "O2_LFO_RATE", 0.19f }, { "O2_LFO_SHP", 0.2f },
-            { "O3_PAN", 0.4f }, { "MASTER", -9.5f }
+            { "O3_PAN", 0.4f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
         } },
         { "CLASSIC WAVES", "NES Chip Bass", { // 80
             { "WAVE1", 17.0f }, { "SHAPE1", 0.5f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 18000.0f },
@@ -339,7 +338,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "CUTOFF", 1200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
             { "LFO1_AMP", 0.6f }, { "LFO1_FILTER", 0.4f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 3.0f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "NOISE_COLOR", -0.4f }, { "PH_MIX", 0.2f }, { "MASTER", 4.5f }
+            { "NOISE_COLOR", -0.4f }, { "PH_MIX", 0.2f }, { "MASTER", 5.5f }
         } },
         { "FX", "Laser Zap", { // 83
             { "OSC1LVL", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 1.0f },
