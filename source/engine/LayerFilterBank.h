@@ -127,8 +127,10 @@ private:
     // The filter's tanh table lookup (lookupTanh), four lanes at a time.
     Float4 saturate (Float4 x) const noexcept
     {
-        const auto index = Float4::clampSymmetric (x, TanhTable::limit) * Float4::fill (TanhTable::scaler)
-                           + Float4::fill (TanhTable::offset);
+        // Clamping only when a lane needs it keeps the clamp off the filter's feedback path,
+        // which decides how fast a voice can run.
+        const auto clamped = Float4::allWithin (x, TanhTable::limit) ? x : Float4::clampSymmetric (x, TanhTable::limit);
+        const auto index = clamped * Float4::fill (TanhTable::scaler) + Float4::fill (TanhTable::offset);
         alignas (16) int whole[numLanes];
         Float4 wholeAsFloat;
         index.truncate (whole, wholeAsFloat);

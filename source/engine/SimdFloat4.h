@@ -54,6 +54,13 @@ struct Float4
         ys.v = _mm_movehl_ps (cd, ab);
     }
 
+    // True when every lane lies in -limit..limit (so none is NaN).
+    static bool allWithin (Float4 a, float limit) noexcept
+    {
+        const auto inside = _mm_and_ps (_mm_cmple_ps (a.v, _mm_set1_ps (limit)), _mm_cmpge_ps (a.v, _mm_set1_ps (-limit)));
+        return _mm_movemask_ps (inside) == 0xf;
+    }
+
     // Truncation toward zero of non-negative lanes, and the whole part back as floats.
     void truncate (int* whole, Float4& wholeAsFloat) const noexcept
     {
@@ -96,6 +103,14 @@ struct Float4
     {
         xs = set (p0[0], p1[0], p2[0], p3[0]);
         ys = set (p0[1], p1[1], p2[1], p3[1]);
+    }
+
+    static bool allWithin (Float4 a, float limit) noexcept
+    {
+        for (auto x : a.v)
+            if (! (x <= limit && x >= -limit))
+                return false;
+        return true;
     }
 
     void truncate (int* whole, Float4& wholeAsFloat) const noexcept

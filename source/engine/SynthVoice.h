@@ -114,6 +114,7 @@ private:
     {
         double inc = 0.0;
         float pw = 0.5f, shape = 0.0f, level = 0.0f;
+        double width = 0.5; // pw as the pulse wave takes it
     };
 
     float global (int p) const noexcept { return values[(size_t) p]; }

@@ -54,6 +54,46 @@ double wrapped (double phase) noexcept
     return (phase >= 0.0 && phase < 1.0) ? phase : wrapPhase (phase);
 }
 
+// polyBlep for a phase already in [0, 1), where its wrap changes nothing.
+inline float polyBlepInRange (double t, double dt) noexcept
+{
+    if (! (dt > 0.0))
+        return 0.0f;
+
+    dt = std::min (dt, maxBlepIncrement);
+
+    if (t < dt)
+    {
+        const auto x = t / dt;
+        return (float) (2.0 * x - x * x - 1.0);
+    }
+
+    if (t > 1.0 - dt)
+    {
+        const auto x = (t - 1.0) / dt;
+        return (float) (x * x + 2.0 * x + 1.0);
+    }
+
+    return 0.0f;
+}
+
+// blepSaw and blepPulse for a phase in [0, 1), a finite increment and a width in [0, 1]: the same
+// arithmetic without the wraps and clamps that change nothing there.
+inline float sawInRange (double t, double dt) noexcept
+{
+    return (float) (2.0 * t - 1.0) - polyBlepInRange (t, dt);
+}
+
+inline float pulseInRange (double t, double dt, double width) noexcept
+{
+    auto edgePhase = t + 1.0 - width;
+    if (edgePhase >= 1.0)
+        edgePhase -= 1.0;
+
+    const auto naive = t < width ? 1.0f : -1.0f;
+    return naive + polyBlepInRange (t, dt) - polyBlepInRange (edgePhase, dt);
+}
+
 // Attack, decay and release change the level every sample; sustain and idle hold it.
 bool isMoving (const AdsrEnvelope& env) noexcept
 {
@@ -263,6 +303,7 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         c.inc = memo.value;
         c.pw = juce::jlimit (minPulseWidth, maxPulseWidth,
                              tri2 * global (pwmParam) * lfoModDepth + layer (l, pwParam) + lanes.pulseWidth + lfo * layer (l, lfoPwParam) * lfoModDepth);
+        c.width = c.pw == c.pw ? (double) c.pw : (double) defaultPulseWidth;
         c.shape = juce::jlimit (0.0f, 1.0f, layer (l, shapeParam) + lfo * layer (l, lfoShpParam) * 0.5f);
         c.level = juce::jlimit (0.0f, 1.0f, (1.0f - (lfo * 0.5f + 0.5f) * layer (l, lfoLvlParam)) * level);
     }
@@ -351,12 +392,28 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         return y * (env.stage == AdsrEnvelope::sustainStage ? env.level : env.nextSample());
     };
 
+    // The saw and the pulse inline, with phases the loop keeps in [0, 1); every other wave
+    // through renderOscillator.
+    const auto oscillator = [this, &control, ssDetune, ssMix] (int l, double dt) noexcept
+    {
+        const int wave = layerBlock[l].wave;
+        const double t = layerOsc[l].phase;
+        if (t >= 0.0 && t < 1.0 && std::isfinite (dt))
+        {
+            if (wave == Waveform::saw)
+                return sawInRange (t, dt);
+            if (wave == Waveform::square)
+                return pulseInRange (t, dt, control[l].width);
+        }
+        return renderOscillator (l, dt, control[l].pw, control[l].shape, ssDetune, ssMix);
+    };
+
     for (int k = 0; k < n; ++k)
     {
-        const float osc2 = on2 ? renderOscillator (1, inc2, control[1].pw, control[1].shape, ssDetune, ssMix) : 0.0f;
+        const float osc2 = on2 ? oscillator (1, inc2) : 0.0f;
         // Without cross-mod layer 1's phase must not wait for layer 2's sample.
         const double inc1x = crossMod > 0.0f ? (crossMod * crossModDepth * osc2 + 1.0) * inc1 : inc1;
-        const float osc1 = on1 ? renderOscillator (0, inc1x, control[0].pw, control[0].shape, ssDetune, ssMix) : 0.0f;
+        const float osc1 = on1 ? oscillator (0, inc1x) : 0.0f;
 
         phase1 += inc1x;
         if (phase1 >= 1.0)
@@ -374,7 +431,7 @@ void SynthVoice::renderControlBlock (int offset, int n, int nextN) noexcept
         if (phase2 >= 1.0)
             phase2 -= 1.0;
 
-        const float osc3 = on3 ? renderOscillator (2, inc3, control[2].pw, control[2].shape, ssDetune, ssMix) : 0.0f;
+        const float osc3 = on3 ? oscillator (2, inc3) : 0.0f;
         phase3 += inc3;
         if (phase3 >= 1.0)
             phase3 -= 1.0;
