@@ -87,7 +87,9 @@ void ZentrikAudioProcessorEditor::timerCallback()
         }
 
         const auto step = rawValue (tree, "ARP_ON") > 0.5f ? processor.arpEngine.currentStep.load() : -1;
-        if (step != arpPatternView.playStep)
+        // The pattern changes behind the view's back too (automation, program changes).
+        const auto patternChanged = arpPatternView.pollParameterChanges();
+        if (step != arpPatternView.playStep || patternChanged)
         {
             arpPatternView.playStep = step;
             arpPatternView.repaint();

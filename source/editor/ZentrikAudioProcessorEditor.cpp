@@ -42,6 +42,7 @@ ZentrikAudioProcessorEditor::ZentrikAudioProcessorEditor (ZentrikAudioProcessor&
 ZentrikAudioProcessorEditor::~ZentrikAudioProcessorEditor()
 {
     stopTimer();
+    closePresetDialogs();
     // A key still held on the on-screen keyboard would otherwise sound on after the window is
     // gone: losing focus makes the keyboard let go of every key it holds.
     keyboard.focusLost (juce::Component::focusChangedDirectly);

@@ -5,6 +5,7 @@
 #include "editor/components/DragMidiZone.h"
 #include "editor/components/MotionLaneView.h"
 #include "editor/components/OscSelector.h"
+#include "editor/components/PresetBox.h"
 #include "editor/components/RibbonStrip.h"
 #include "editor/components/RouteNote.h"
 #include "editor/components/SeqGrid.h"
@@ -131,11 +132,29 @@ public:
     void nextPresetClicked() { stepPreset (+1); }
     void savePresetClicked();
     void presetMenuClicked();
-    // Virtual so that tests can read what would be asked or said: a headless run cannot open a
-    // desktop window.
+    juce::PopupMenu createPresetMenu (const juce::StringArray& packNames) const;
+    void showPresetMenu();
+    void presetMenuItemChosen (int resultId, const juce::StringArray& packNames);
+    void showSaveDialog();
+    void saveDialogFinished (int result, juce::AlertWindow& dialog);
+    void replacePresetConfirmed (const juce::String& name, const juce::String& pack);
+    void savePresetAs (const juce::String& name, const juce::String& pack);
+    std::unique_ptr<juce::FileChooser> makeImportChooser (const juce::File& startLocation) const;
+    void chooseImportFile();
+    void importFileChosen (const juce::File& chosen);
+    void chooseExportPackFile (const juce::String& pack);
+    void exportPackFileChosen (const juce::File& chosen, const juce::String& pack);
+    void exportPackTo (const juce::File& target, const juce::String& pack);
+    void confirmDeleteCurrentPreset();
+    void deletePresetConfirmed (int index);
+    // Virtual so that tests can read what would be asked or said without a desktop window.
     virtual void showMessage (const juce::String& title, const juce::String& message);
     virtual void showConfirmDialog (const juce::String& title, const juce::String& message,
                                     const juce::String& confirmText, std::function<void()> action);
+    // Opens `dialog` as an asynchronous modal window that deletes itself when dismissed and calls
+    // `onResult` with the button's result only while this editor still exists.
+    void launchDialog (std::unique_ptr<juce::AlertWindow> dialog, std::function<void (int)> onResult);
+    void closePresetDialogs();
 
     // ---- members, in the order they are built (and destroyed in reverse) ----
     ZentrikAudioProcessor& processor;
@@ -202,7 +221,7 @@ public:
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> ribbonRangeAttachment;
     juce::Rectangle<int> keyboardArea;
     int keyboardBaseNote = 48;
-    juce::ComboBox presetBox;
+    PresetBox presetBox;
     juce::TextButton previousPresetButton { "<" };
     juce::TextButton nextPresetButton { ">" };
     juce::TextButton savePresetButton { "SAVE" };
@@ -210,6 +229,9 @@ public:
     std::unique_ptr<juce::FileChooser> fileChooser;
     juce::String lastPackName { "My Presets" };
     juce::uint64 shownUserPresetCount = 0;
+    // The preset dialogs now open (they delete themselves when dismissed); the last one is the
+    // newest. Closed with the editor, since they draw with its look-and-feel.
+    juce::Array<juce::Component::SafePointer<juce::AlertWindow>> presetDialogs;
 
 private:
     void buildOscillatorControls();

@@ -112,12 +112,17 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
     return false;
 }
 
+juce::File UserPresetStore::getPackFileFor (const juce::File& chosen)
+{
+    return chosen.hasFileExtension (presetfiles::packExtension) ? chosen : chosen.withFileExtension (presetfiles::packExtension);
+}
+
 bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& file) const
 {
     if (file == juce::File())
         return false;
 
-    const auto target = file.hasFileExtension (presetfiles::packExtension) ? file : file.withFileExtension (presetfiles::packExtension);
+    const auto target = getPackFileFor (file);
 
     juce::XmlElement root (presetfiles::packRootTag);
     root.setAttribute ("name", pack);

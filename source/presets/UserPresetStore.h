@@ -77,6 +77,9 @@ public:
     // failed; the file is then unchanged.
     bool exportPack (const juce::String& pack, const juce::File& file) const;
 
+    // The file a pack export to `chosen` writes: `chosen` with the ".k74pack" extension.
+    static juce::File getPackFileFor (const juce::File& chosen);
+
 private:
     void applyPresetXml (const juce::XmlElement& parametersElement);
 

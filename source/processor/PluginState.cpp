@@ -191,9 +191,12 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
             stepVelocities[(size_t) i].exchange (velocity);
         }
 
-        gridBase.exchange (juce::jlimit (minGridBase, maxGridBase, (int) sequence.getProperty (gridBaseProperty, defaultGridBase)));
-        gridOctaves.exchange (juce::jlimit (minGridOctaves, maxGridOctaves,
-                                            (int) sequence.getProperty (gridOctavesProperty, defaultGridOctaves)));
+        const int octaves = juce::jlimit (minGridOctaves, maxGridOctaves,
+                                          (int) sequence.getProperty (gridOctavesProperty, defaultGridOctaves));
+        // The grid's top row must stay a MIDI note, whatever an older or edited state says.
+        const int base = juce::jlimit (minGridBase, maxGridBase, (int) sequence.getProperty (gridBaseProperty, defaultGridBase));
+        gridOctaves.exchange (octaves);
+        gridBase.exchange (limitGridBase (base, octaves));
         tree.removeChild (sequence, nullptr);
     }
 

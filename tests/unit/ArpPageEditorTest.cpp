@@ -147,6 +147,15 @@ TEST_F (ArpPageEditorTest, PlayStepFollowsTheArpeggiatorWithinOneTick)
     EXPECT_EQ (editor->arpPatternView.playStep, -1);
 }
 
+// A program change or automation while the arpeggiator is stopped still shows within one tick.
+TEST_F (ArpPageEditorTest, PatternChangesFromTheHostShowWithinOneTick)
+{
+    tick();
+    setFromHost (processor, "ARP_P7", 0.0f);
+    tick();
+    EXPECT_FALSE (editor->arpPatternView.pollParameterChanges()) << "the tick took the change and repainted";
+}
+
 // A picture of the ARP page with a pattern playing, for a person to look at.
 TEST_F (ArpPageEditorTest, ReviewPictureWithAPatternPlaying)
 {

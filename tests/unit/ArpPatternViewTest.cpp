@@ -291,3 +291,20 @@ TEST_F (ArpPatternViewTest, OddSizesAndPositionsStayInRange)
         }
     }
 }
+
+// The host writes the pattern without the view knowing; polling tells the editor's timer.
+TEST_F (ArpPatternViewTest, PollingSeesChangesFromOutside)
+{
+    EXPECT_FALSE (view.pollParameterChanges());
+
+    const std::pair<juce::RangedAudioParameter*, float> changes[] = {
+        { view.stepTypeParams[2], 0.0f }, { view.transposeParams[4], 5.0f }, { view.degreeParams[15], -3.0f },
+        { view.lengthParam, 9.0f }, { view.onParam, 1.0f }, { view.playParam, 1.0f },
+    };
+    for (const auto& [parameter, value] : changes)
+    {
+        setValue (parameter, value);
+        EXPECT_TRUE (view.pollParameterChanges()) << parameter->getParameterID();
+        EXPECT_FALSE (view.pollParameterChanges()) << parameter->getParameterID();
+    }
+}

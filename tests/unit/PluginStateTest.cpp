@@ -184,7 +184,10 @@ TEST_F (PluginStateTest, GridSettingsAreClamped)
         int base, octaves;
     };
     const Case cases[] {
-        { "gridBase=\"120\" gridOctaves=\"2\"", 96, 3 },
+        { "gridBase=\"120\" gridOctaves=\"2\"", 84, 3 }, // 96 would put the top row at 132
+        { "gridBase=\"96\" gridOctaves=\"4\"", 72, 4 },
+        { "gridBase=\"91\" gridOctaves=\"3\"", 91, 3 },  // top row 127: still a note
+        { "gridBase=\"92\" gridOctaves=\"3\"", 80, 3 },
         { "gridBase=\"-12\" gridOctaves=\"7\"", 0, 4 },
         { "", 36, 3 },
         { "gridBase=\"60\" gridOctaves=\"4\"", 60, 4 },

@@ -61,6 +61,7 @@ ArpPatternView::ArpPatternView (juce::AudioProcessorValueTreeState& tree)
     lengthParam = lookUp (tree, "ARP_LEN");
     playParam = lookUp (tree, "ARP_PLAY");
     onParam = lookUp (tree, "ARP_ON");
+    lastSeenValues = readShownValues();
 }
 
 ArpPatternView::~ArpPatternView() = default;
@@ -152,6 +153,32 @@ bool ArpPatternView::isOff() const
 bool ArpPatternView::degreesActive() const
 {
     return playParam != nullptr && currentInt (playParam, 0.0f) == 1;
+}
+
+ArpPatternView::ShownValues ArpPatternView::readShownValues() const
+{
+    ShownValues values {};
+    for (size_t i = 0; i < (size_t) numSteps; ++i)
+    {
+        values[i] = currentInt (stepTypeParams[i], fallbackStepKind);
+        values[numSteps + i] = currentInt (transposeParams[i], 0.0f);
+        values[2 * numSteps + i] = currentInt (degreeParams[i], 0.0f);
+    }
+
+    values[3 * numSteps] = getPatternLength();
+    values[3 * numSteps + 1] = isOff() ? 1 : 0;
+    values[3 * numSteps + 2] = degreesActive() ? 1 : 0;
+    return values;
+}
+
+bool ArpPatternView::pollParameterChanges()
+{
+    const auto values = readShownValues();
+    if (values == lastSeenValues)
+        return false;
+
+    lastSeenValues = values;
+    return true;
 }
 
 // ---- editing -------------------------------------------------------------------------------

@@ -44,6 +44,10 @@ public:
     void fillDegrees (int kind, juce::Random& random);
     void resetPattern();
 
+    // True when a value the view shows changed since the last call: the host's automation and
+    // program changes write the pattern without the view knowing, so the editor's timer asks.
+    bool pollParameterChanges();
+
     // One complete change gesture on a parameter, in its own units; a null parameter is skipped.
     static void writeParameter (juce::RangedAudioParameter* parameter, float value);
 
@@ -70,6 +74,10 @@ private:
     void paintTabs (juce::Graphics& g, float cell) const;
     void paintStep (juce::Graphics& g, int step, float cell, int length, bool off) const;
 
+    using ShownValues = std::array<int, numSteps * 3 + 3>;
+    ShownValues readShownValues() const;
+
+    ShownValues lastSeenValues {};
     int dragMode = 0;   // 1 step row, 2 value lane; anything else makes a drag do nothing
     int dragIndex = -1;
     int dragValue = 1;

@@ -80,7 +80,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.2f }, { "DECAY", 1.2f }, { "SUSTAIN", 0.2f }, { "RELEASE", 1.5f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.45f }, { "REV_SIZE", 0.8f },
-            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "MASTER", 2.5f }
+            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "MASTER", 2.0f }
         } },
         { "ARTISTS/Ambient Music", "Ascent Pad", { // 157
             { "WAVE1", 3.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC1LVL", 0.7f },
@@ -454,7 +454,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 3000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.002f }, { "DECAY", 2.2f }, { "SUSTAIN", 0.3f },
             { "RELEASE", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.18f },
-            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MASTER", 0.0f }
+            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MASTER", -0.5f }
         } },
         { "ARTISTS/Horror Film Scores", "Escape Drone Bass", { // 206
             { "WAVE2", 0.0f }, { "DETUNE", -12.0f }, { "SUB", 0.5f }, { "DRIFT", 0.6f }, { "CUTOFF", 450.0f },

@@ -1,0 +1,343 @@
+#include "editor/ZentrikAudioProcessorEditor.h"
+
+#include "platform/DocumentsFolder.h"
+#include "platform/FolderBrowser.h"
+#include "presets/PresetFileNames.h"
+#include "processor/ZentrikAudioProcessor.h"
+
+// The MENU and SAVE actions of the preset bar: every dialog, menu and chooser is asynchronous and
+// its result reaches the editor only while the editor still exists.
+namespace
+{
+constexpr int firstUserPresetId = 10000;
+constexpr int exportPackIdBase = 100;
+
+enum PresetMenuIds
+{
+    saveItem = 1,
+    importItem = 2,
+    deleteItem = 3,
+    openFolderItem = 4,
+    refreshItem = 5
+};
+
+using SafeEditor = juce::Component::SafePointer<ZentrikAudioProcessorEditor>;
+} // namespace
+
+// ---- dialogs --------------------------------------------------------------------------------
+
+void ZentrikAudioProcessorEditor::launchDialog (std::unique_ptr<juce::AlertWindow> dialog,
+                                                std::function<void (int)> onResult)
+{
+    dialog->setLookAndFeel (&lookAndFeel);
+    presetDialogs.removeIf ([] (const auto& open) { return open == nullptr; });
+    presetDialogs.add (dialog.get());
+
+    SafeEditor safeThis (this);
+    auto* window = dialog.release();
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, onResult] (int result)
+    {
+        if (safeThis != nullptr && onResult)
+            onResult (result);
+    }), true);
+}
+
+void ZentrikAudioProcessorEditor::closePresetDialogs()
+{
+    // They draw with this editor's look-and-feel, so they go first; their results then do nothing.
+    for (auto& dialog : presetDialogs)
+        if (auto* window = dialog.getComponent())
+            delete window;
+
+    presetDialogs.clear();
+}
+
+void ZentrikAudioProcessorEditor::showMessage (const juce::String& title, const juce::String& message)
+{
+    auto dialog = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::InfoIcon, this);
+    dialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
+    launchDialog (std::move (dialog), {});
+}
+
+void ZentrikAudioProcessorEditor::showConfirmDialog (const juce::String& title, const juce::String& message,
+                                                     const juce::String& confirmText, std::function<void()> action)
+{
+    auto dialog = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::QuestionIcon, this);
+    dialog->addButton (confirmText, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    launchDialog (std::move (dialog), [action] (int result)
+    {
+        if (result == 1 && action)
+            action();
+    });
+}
+
+// ---- the MENU pop-up ------------------------------------------------------------------------
+
+juce::PopupMenu ZentrikAudioProcessorEditor::createPresetMenu (const juce::StringArray& packNames) const
+{
+    juce::PopupMenu menu;
+    menu.addItem (saveItem, "Save Preset...");
+    menu.addItem (importItem, "Import Preset or Pack...");
+
+    juce::PopupMenu exportMenu;
+    for (int i = 0; i < packNames.size(); ++i)
+        exportMenu.addItem (exportPackIdBase + i, packNames[i]);
+    menu.addSubMenu ("Export Pack", exportMenu, ! packNames.isEmpty());
+
+    menu.addItem (deleteItem, "Delete Current Preset", processor.selectedPresetId.load() >= firstUserPresetId);
+    menu.addSeparator();
+    menu.addItem (openFolderItem, "Open Preset Folder");
+    menu.addItem (refreshItem, "Refresh List");
+    return menu;
+}
+
+void ZentrikAudioProcessorEditor::showPresetMenu()
+{
+    // The callback keeps the names as shown, so an export id means the pack the user saw.
+    const auto packNames = processor.userPresets.getPackNames();
+    SafeEditor safeThis (this);
+
+    createPresetMenu (packNames).showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&presetMenuButton),
+                                                [safeThis, packNames] (int result)
+    {
+        if (safeThis != nullptr)
+            safeThis->presetMenuItemChosen (result, packNames);
+    });
+}
+
+void ZentrikAudioProcessorEditor::presetMenuItemChosen (int resultId, const juce::StringArray& packNames)
+{
+    switch (resultId)
+    {
+        case saveItem:    showSaveDialog(); return;
+        case importItem:  chooseImportFile(); return;
+        case deleteItem:  confirmDeleteCurrentPreset(); return;
+        case openFolderItem:
+        {
+            const auto folder = UserPresetStore::getPresetFolder();
+            if (folder != juce::File() && folder.createDirectory().wasOk() && folder.isDirectory())
+                platform::openFolderInFileBrowser (folder);
+            return;
+        }
+        case refreshItem:
+            processor.rescanUserPresets();
+            rebuildPresetList();
+            return;
+        default:
+            break;
+    }
+
+    const auto packIndex = resultId - exportPackIdBase;
+    if (packIndex >= 0 && packIndex < packNames.size())
+        chooseExportPackFile (packNames[packIndex]);
+}
+
+// ---- Save -----------------------------------------------------------------------------------
+
+void ZentrikAudioProcessorEditor::showSaveDialog()
+{
+    const auto selected = processor.selectedPresetId.load();
+    const auto& userPresets = processor.userPresets.getPresets();
+    juce::String defaultName ("My Sound");
+
+    if (selected >= firstUserPresetId && selected - firstUserPresetId < (int) userPresets.size())
+    {
+        const auto& preset = userPresets[(size_t) (selected - firstUserPresetId)];
+        defaultName = preset.name;
+        lastPackName = preset.pack;
+    }
+    else if (selected > 1 && selected <= processor.getNumPrograms())
+    {
+        defaultName = processor.getProgramName (selected - 1) + " (mine)";
+    }
+
+    juce::String message ("Give your sound a name and choose a pack.\n"
+                          "A pack is a folder of presets that you can export and share.");
+    const auto packNames = processor.userPresets.getPackNames();
+    if (! packNames.isEmpty())
+        message << "\n\nYour packs: " << packNames.joinIntoString (", ");
+
+    auto dialog = std::make_unique<juce::AlertWindow> ("Save Preset", message, juce::MessageBoxIconType::NoIcon, this);
+    dialog->addTextEditor ("name", defaultName, "Preset name:");
+    dialog->addTextEditor ("pack", lastPackName, "Pack:");
+    dialog->addButton ("Save", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    dialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    auto* window = dialog.get();
+    juce::Component::SafePointer<juce::AlertWindow> safeDialog (window);
+    launchDialog (std::move (dialog), [this, safeDialog] (int result)
+    {
+        // The window is deleted after its callback, so its fields can still be read here.
+        if (safeDialog != nullptr)
+            saveDialogFinished (result, *safeDialog);
+    });
+}
+
+void ZentrikAudioProcessorEditor::saveDialogFinished (int result, juce::AlertWindow& dialog)
+{
+    if (result != 1)
+        return;
+
+    const auto name = dialog.getTextEditorContents ("name").trim();
+    auto pack = dialog.getTextEditorContents ("pack").trim();
+    if (pack.isEmpty())
+        pack = "My Presets";
+
+    // A name made only of characters that cannot be in a file name is no name at all.
+    if (presetfiles::cleanFileName (name).isEmpty())
+    {
+        showMessage ("Save Preset", "Please type a name for your preset.");
+        return;
+    }
+
+    if (UserPresetStore::getPresetFile (pack, name).existsAsFile())
+    {
+        SafeEditor safeThis (this);
+        showConfirmDialog ("Replace Preset?",
+                           "\"" + name + "\" already exists in the pack \"" + pack + "\". Replace it?",
+                           "Replace",
+                           [safeThis, name, pack]
+                           {
+                               if (safeThis != nullptr)
+                                   safeThis->replacePresetConfirmed (name, pack);
+                           });
+        return;
+    }
+
+    savePresetAs (name, pack);
+}
+
+void ZentrikAudioProcessorEditor::replacePresetConfirmed (const juce::String& name, const juce::String& pack)
+{
+    savePresetAs (name, pack);
+}
+
+void ZentrikAudioProcessorEditor::savePresetAs (const juce::String& name, const juce::String& pack)
+{
+    lastPackName = pack;
+
+    if (! processor.saveUserPreset (name, pack))
+    {
+        showMessage ("Save Preset", "Sorry, the preset could not be saved in:\n"
+                                        + UserPresetStore::getPresetFolder().getFullPathName());
+        return;
+    }
+
+    rebuildPresetList();
+}
+
+// ---- Import ---------------------------------------------------------------------------------
+
+std::unique_ptr<juce::FileChooser> ZentrikAudioProcessorEditor::makeImportChooser (const juce::File& startLocation) const
+{
+    return std::make_unique<juce::FileChooser> ("Import a preset or a pack", startLocation, "*.k74preset;*.k74pack");
+}
+
+void ZentrikAudioProcessorEditor::chooseImportFile()
+{
+    fileChooser = makeImportChooser (platform::getDocumentsFolder());
+    SafeEditor safeThis (this);
+
+    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                              [safeThis] (const juce::FileChooser& chooser)
+    {
+        if (safeThis != nullptr)
+            safeThis->importFileChosen (chooser.getResult());
+    });
+}
+
+void ZentrikAudioProcessorEditor::importFileChosen (const juce::File& chosen)
+{
+    if (chosen == juce::File() || ! chosen.existsAsFile())
+        return;
+
+    const auto imported = processor.importPresetFile (chosen);
+    rebuildPresetList();
+
+    if (imported <= 0)
+        showMessage ("Import", "No CORVANE 74 preset was found in this file.");
+    else
+        showMessage ("Import", juce::String (imported) + (imported == 1 ? " preset imported." : " presets imported."));
+}
+
+// ---- Export ---------------------------------------------------------------------------------
+
+void ZentrikAudioProcessorEditor::chooseExportPackFile (const juce::String& pack)
+{
+    const auto proposed = platform::getDocumentsFolder()
+                              .getChildFile (juce::File::createLegalFileName (pack) + presetfiles::packExtension);
+    fileChooser = std::make_unique<juce::FileChooser> ("Export the pack \"" + pack + "\"", proposed, "*.k74pack");
+    SafeEditor safeThis (this);
+
+    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                  | juce::FileBrowserComponent::warnAboutOverwriting,
+                              [safeThis, pack] (const juce::FileChooser& chooser)
+    {
+        if (safeThis != nullptr)
+            safeThis->exportPackFileChosen (chooser.getResult(), pack);
+    });
+}
+
+void ZentrikAudioProcessorEditor::exportPackFileChosen (const juce::File& chosen, const juce::String& pack)
+{
+    if (chosen.getFullPathName().isEmpty())
+        return;
+
+    // The chooser asked about the file as typed; the pack is written under its own extension, so a
+    // different file of that name is only replaced once the user has said so.
+    const auto target = UserPresetStore::getPackFileFor (chosen);
+
+    if (target != chosen && target.exists())
+    {
+        SafeEditor safeThis (this);
+        showConfirmDialog ("Replace File?",
+                           "\"" + target.getFileName() + "\" already exists in \""
+                               + target.getParentDirectory().getFullPathName() + "\". Replace it?",
+                           "Replace",
+                           [safeThis, target, pack]
+                           {
+                               if (safeThis != nullptr)
+                                   safeThis->exportPackTo (target, pack);
+                           });
+        return;
+    }
+
+    exportPackTo (target, pack);
+}
+
+void ZentrikAudioProcessorEditor::exportPackTo (const juce::File& target, const juce::String& pack)
+{
+    if (processor.userPresets.exportPack (pack, target))
+        showMessage ("Export Pack", "The pack \"" + pack + "\" was exported. Share this file to give your sounds to a friend."
+                                        + "\n\n" + target.getFullPathName());
+    else
+        showMessage ("Export Pack", "Sorry, the pack could not be exported.");
+}
+
+// ---- Delete ---------------------------------------------------------------------------------
+
+void ZentrikAudioProcessorEditor::confirmDeleteCurrentPreset()
+{
+    const auto index = processor.selectedPresetId.load() - firstUserPresetId;
+    const auto& userPresets = processor.userPresets.getPresets();
+
+    if (index < 0 || index >= (int) userPresets.size())
+        return;
+
+    SafeEditor safeThis (this);
+    showConfirmDialog ("Delete Preset?",
+                       "Delete \"" + userPresets[(size_t) index].name + "\"? It will be moved to the recycle bin.",
+                       "Delete",
+                       [safeThis, index]
+                       {
+                           if (safeThis != nullptr)
+                               safeThis->deletePresetConfirmed (index);
+                       });
+}
+
+void ZentrikAudioProcessorEditor::deletePresetConfirmed (int index)
+{
+    processor.deleteUserPreset (index);
+    rebuildPresetList();
+}
