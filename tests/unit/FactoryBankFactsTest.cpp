@@ -82,6 +82,30 @@ TEST (FactoryBankFactsTest, SequencerLatchAndRibbonAreLeftAlone)
         EXPECT_EQ (valueOf (bank[(size_t) i], "RIBBON_RANGE").value_or (-1.0f), 0.0f) << i;
 }
 
+// The bank's size is part of its design: how many values each sound and the whole bank holds.
+TEST (FactoryBankFactsTest, ValueCountsMatchTheDesign)
+{
+    const auto& bank = getFactoryPresets();
+    size_t total = 0;
+
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        const auto count = bank[i].values.size();
+        EXPECT_GE (count, 2u) << i;
+        EXPECT_LE (count, 168u) << i;
+        total += count;
+    }
+
+    EXPECT_EQ (bank[0].values.size(), 2u);
+    EXPECT_EQ (bank[135].values.size(), 168u);
+    EXPECT_EQ (total, 5398u);
+
+    const auto motion = entriesWhere ([] (const FactoryPreset& p) { return valueOf (p, "MA_DEST").has_value(); });
+    EXPECT_EQ (motion.size(), 25u);
+    for (int i = 59; i <= 71; ++i)
+        EXPECT_EQ (motion.count (i), 1u) << i << " moves through its motion lane";
+}
+
 // The switches that change how a sound is played are set by exactly the listed entries.
 TEST (FactoryBankFactsTest, SwitchesAreSetByTheListedEntries)
 {

@@ -11,7 +11,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "F_ATTACK", 0.18f }, { "F_DECAY", 1.2f }, { "F_SUSTAIN", 0.45f }, { "ATTACK", 0.08f },
             { "DECAY", 1.0f }, { "SUSTAIN", 0.85f }, { "RELEASE", 0.9f }, { "VELSENS", 0.7f },
             { "LFO1_RATE", 5.5f }, { "LFO1_DELAY", 0.6f }, { "LFO1_PITCH", 0.12f },
-            { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "MASTER", -6.0f }
+            { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f }, { "MASTER", -4.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Rain Tears Pad", { // 121
             { "WAVE1", 0.0f }, { "DRIFT", 0.5f }, { "VELSENS", 0.6f }, { "F_SUSTAIN", 0.6f },
@@ -20,7 +20,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ATTACK", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "CHORUS", 2.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
             { "REV_MIX", 0.5f }, { "OSC1LVL", 0.6f }, { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 1.0f },
-            { "LFO1_PITCH", 0.05f }, { "MASTER", -4.5f }
+            { "LFO1_PITCH", 0.05f }, { "MASTER", -3.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Olympic Piano Brass", { // 122
             { "WAVE1", 0.0f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.5f }, { "OSC2LVL", 0.6f },
@@ -36,7 +36,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "DECAY", 2.5f }, { "SUSTAIN", 0.35f }, { "RELEASE", 1.2f }, { "LFO1_RATE", 4.8f },
             { "LFO1_DELAY", 0.8f }, { "LFO1_PITCH", 0.06f }, { "CHORUS", 1.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.85f },
-            { "REV_MIX", 0.4f }, { "MASTER", 1.5f }
+            { "REV_MIX", 0.4f }, { "MASTER", 0.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Conquest Brass", { // 124
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.5f },
@@ -60,7 +60,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "OSC2LVL", 0.5f }, { "CUTOFF", 110.0f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.7f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.2f }, { "LFO1_RATE", 4.5f },
             { "LFO1_PITCH", 0.07f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "OSC1LVL", 0.6f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
+            { "OSC1LVL", 0.6f }, { "FLT_MODE", 3.0f }, { "MASTER", 0.0f }
         } },
         { "ARTISTS/Cinematic 80s", "Antarctic Bells", { // 127
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 14.0f }, { "DETUNE", 37.0f },
@@ -79,7 +79,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "MA_SMOOTH", 0.6f }, { "MA_S1", 0.5f }, { "MA_S2", -0.3f }, { "MA_S3", 0.2f },
             { "MA_S4", -0.3f }, { "MA_S5", 0.9f }, { "MA_S6", -0.3f }, { "MA_S7", 0.0f },
             { "MA_S8", -0.3f }, { "PH_MIX", 0.5f }, { "PH_RATE", 0.1f }, { "REV_SIZE", 0.9f },
-            { "REV_MIX", 0.45f }, { "MASTER", -1.5f }
+            { "REV_MIX", 0.45f }, { "MASTER", -0.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Bladerunner Sweep", { // 129
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC2LVL", 0.9f },
@@ -104,7 +104,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "SUSTAIN", 0.9f }, { "RELEASE", 0.5f }, { "GLIDE", 0.08f }, { "LFO1_RATE", 5.5f },
             { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.2f }, { "DLY_TIME", 1.0f },
             { "DLY_FB", 0.55f }, { "DLY_MIX", 0.35f }, { "REV_MIX", 0.35f }, { "PH_MIX", 0.3f },
-            { "PH_RATE", 0.15f }, { "MASTER", -3.0f }
+            { "PH_RATE", 0.15f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/French Space Pop", "Oxygen Wind", { // 132
             { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f }, { "NOISE", 1.0f }, { "FLT_MODE", 4.0f },
@@ -182,7 +182,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "O2_LFO_RATE", 0.4f }, { "O2_LFO_SHP", 0.6f }, { "CUTOFF", 120.0f },
             { "RESO", 0.05f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.05f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 0.8f }, { "GLIDE", 0.1f }, { "LFO1_PITCH", 0.1f }, { "DLY_MIX", 0.2f },
-            { "REV_MIX", 0.35f }, { "FLT_MODE", 3.0f }, { "MASTER", -3.0f }
+            { "REV_MIX", 0.35f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/French Space Pop", "Rendezvous Theme", { // 137
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
@@ -215,7 +215,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "F_DECAY", 0.2f }, { "F_SUSTAIN", 0.0f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.4f },
             { "RELEASE", 0.2f }, { "LFO1_SHAPE", 1.0f }, { "LFO1_RATE", 0.07f },
             { "LFO1_FILTER", 0.35f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
-            { "REV_MIX", 0.3f }, { "MASTER", 1.0f }
+            { "REV_MIX", 0.3f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Cosmic 70s", "Mirage Drone", { // 141
             { "WAVE1", 15.0f }, { "SHAPE1", 0.2f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 7.0f },
@@ -234,7 +234,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "MA_RATE", 5.0f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 1.0f }, { "MA_MODE", 1.0f },
             { "MA_S1", -0.6f }, { "MA_S3", 0.6f }, { "MA_S4", 0.3f }, { "PH_MIX", 0.5f },
             { "PH_RATE", 0.05f }, { "PH_FEEDBACK", 0.7f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.55f }, { "MASTER", -4.5f }
+            { "REV_MIX", 0.55f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/Cosmic 70s", "Big Modular Bass", { // 143
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },

@@ -33,7 +33,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_CUTOFF", 1200.0f }, { "O2_FENV_AMT", 0.45f }, { "O2_F_DECAY", 0.25f },
             { "O2_F_SUSTAIN", 0.0f }, { "O2_SUSTAIN", 0.9f }, { "O2_RELEASE", 0.4f },
             { "O3_ROUTE", 0.0f }, { "O3_FLT_MODE", 3.0f }, { "O3_CUTOFF", 900.0f },
-            { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 0.3f }, { "MASTER", 2.5f }
+            { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 0.3f }, { "MASTER", 3.5f }
         } },
         { "NEW IN V11", "Equinoxe Phaser Strings", { // 90
             { "WAVE1", 0.0f }, { "O1_PAN", -0.5f }, { "WAVE2", 6.0f }, { "SHAPE2", 0.3f },
@@ -59,7 +59,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 900.0f }, { "O3_FENV_AMT", 0.0f },
             { "O3_DECAY", 2.5f }, { "O3_SUSTAIN", 0.3f }, { "O3_RELEASE", 0.5f },
             { "DIRT_TONE", 0.6f }, { "DIRT_WOW", 0.35f }, { "DIRT_FLUTTER", 0.4f },
-            { "DIRT_HISS", 0.25f }, { "CHORUS", 1.0f }, { "MASTER", 0.0f }
+            { "DIRT_HISS", 0.25f }, { "CHORUS", 1.0f }, { "MASTER", 0.5f }
         } },
         { "NEW IN V11", "8-Bit Crusher Bass", { // 92
             { "WAVE1", 1.0f }, { "PW", 0.25f }, { "WAVE2", 17.0f }, { "SHAPE2", 0.0f },
@@ -73,7 +73,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O3_FENV_AMT", 0.0f }, { "O3_ATTACK", 0.001f }, { "O3_DECAY", 0.12f },
             { "O3_SUSTAIN", 0.0f }, { "O3_RELEASE", 0.05f }, { "DIRT_BITS", 5.0f },
             { "DIRT_RATE", 11025.0f }, { "DIRT_MIX", 0.8f }, { "DIRT_FUZZ", 0.15f },
-            { "MASTER", -1.5f }
+            { "MASTER", -0.5f }
         } },
         { "NEW IN V11", "Fuzz Box Lead", { // 93
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "O2_PW", 0.35f }, { "DETUNE", 8.0f },
@@ -85,7 +85,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_RELEASE", 0.25f }, { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 700.0f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 0.25f }, { "DIRT_FUZZ", 0.65f },
             { "DIRT_TONE", 0.55f }, { "DLY_TIME", 1.0f }, { "DLY_MIX", 0.18f },
-            { "REV_MIX", 0.15f }, { "MASTER", -5.0f }
+            { "REV_MIX", 0.15f }, { "MASTER", -4.0f }
         } },
         { "NEW IN V11", "Pluck Meets Pad", { // 94
             { "WAVE1", 0.0f }, { "WAVE2", 2.0f }, { "OSC2LVL", 0.7f }, { "SS_DETUNE", 0.35f },
@@ -111,7 +111,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 3000.0f }, { "O3_RELEASE", 0.6f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.4f }, { "MA_LEN", 5.0f }, { "MA_S1", 1.0f },
             { "MA_S2", -0.5f }, { "MA_S3", 0.3f }, { "MA_S4", -0.8f }, { "DLY_TIME", 1.0f },
-            { "DLY_MIX", 0.2f }, { "MASTER", -5.5f }
+            { "DLY_MIX", 0.2f }, { "MASTER", -4.5f }
         } },
         { "NEW IN V11", "Brown Noise Wind", { // 96
             { "OSC1LVL", 0.0f }, { "NOISE", 1.0f }, { "NOISE_TYPE", 2.0f }, { "NOISE_COLOR", 0.3f },
@@ -124,7 +124,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_ATTACK", 2.5f }, { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 3.0f },
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 300.0f }, { "O3_ATTACK", 3.0f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 3.0f }, { "CHORUS", 1.0f },
-            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", -1.0f }
+            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", 0.5f }
         } },
         { "NEW IN V11", "NES Noise Snare", { // 97
             { "WAVE1", 17.0f }, { "O1_OCT", 1.0f }, { "OSC1LVL", 0.5f }, { "NOISE", 1.0f },
@@ -138,7 +138,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_RELEASE", 0.06f }, { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 8000.0f },
             { "O3_ATTACK", 0.001f }, { "O3_DECAY", 0.02f }, { "O3_SUSTAIN", 0.0f },
             { "O3_RELEASE", 0.02f }, { "DIRT_BITS", 6.0f }, { "LFO1_SHAPE", 2.0f },
-            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 1.0f }, { "MASTER", 0.0f }
+            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 1.0f }, { "MASTER", 2.0f }
         } },
         { "NEW IN V11", "Pink Sea Breeze", { // 98
             { "WAVE1", 4.0f }, { "OSC1LVL", 0.15f }, { "NOISE", 0.9f }, { "NOISE_TYPE", 1.0f },
@@ -151,7 +151,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_ATTACK", 2.0f }, { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 3.0f },
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 6000.0f }, { "O3_ATTACK", 3.0f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 3.5f }, { "CHORUS", 1.0f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 0.5f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 2.0f }
         } },
         { "NEW IN V11", "Supersaw Wall x3", { // 99
             { "WAVE1", 2.0f }, { "O1_PAN", -0.3f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },
@@ -163,7 +163,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 0.8f }, { "O3_ROUTE", 0.0f },
             { "O3_FLT_MODE", 3.0f }, { "O3_CUTOFF", 1200.0f }, { "O3_ATTACK", 0.05f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 1.0f }, { "CHORUS", 1.0f },
-            { "DLY_MIX", 0.12f }, { "REV_MIX", 0.25f }, { "MASTER", -5.0f }
+            { "DLY_MIX", 0.12f }, { "REV_MIX", 0.25f }, { "MASTER", -3.5f }
         } },
         // ---- NEW IN V12 (ARP) ----
         { "NEW IN V12 (ARP)", "Gallop Bass Arp", { // 100
@@ -214,7 +214,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "DETUNE", -6.0f }, { "CUTOFF", 1500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.45f },
             { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.1f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.2f },
             { "RELEASE", 0.3f }, { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.15f }, { "O2_ROUTE", 1.0f },
-            { "O3_ROUTE", 1.0f }, { "MASTER", 1.0f }
+            { "O3_ROUTE", 1.0f }, { "MASTER", 2.0f }
         } },
         { "NEW IN V12 (ARP)", "Swing Shuffle Lead", { // 105
             { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.55f },
@@ -223,7 +223,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "ARP_P16", 0.0f }, { "WAVE1", 0.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.5f },
             { "CUTOFF", 1800.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.3f },
             { "DECAY", 0.3f }, { "SUSTAIN", 0.7f }, { "RELEASE", 0.2f }, { "GLIDE", 0.03f },
-            { "DLY_MIX", 0.15f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 1.5f }
+            { "DLY_MIX", 0.15f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 3.0f }
         } },
         { "NEW IN V12 (ARP)", "Legato Tie Arp", { // 106
             { "ARP_ON", 1.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 1.05f }, { "ARP_P2", 3.0f },
@@ -239,7 +239,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "ARP_PROB", 0.8f }, { "ARP_HUM_VEL", 0.5f }, { "ARP_TRANSPOSE", 12.0f },
             { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 19.0f }, { "RING", 0.45f },
             { "CUTOFF", 8000.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.5f },
-            { "SUSTAIN", 0.2f }, { "RELEASE", 0.3f }, { "DLY_TIME", 3.0f }, { "DLY_FB", 0.45f },
+            { "SUSTAIN", 0.35f }, { "RELEASE", 0.3f }, { "DLY_TIME", 3.0f }, { "DLY_FB", 0.45f },
             { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.3f }, { "O2_ROUTE", 1.0f },
             { "O3_ROUTE", 1.0f }, { "MASTER", 6.0f }
         } },
@@ -257,7 +257,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "WAVE1", 15.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 3000.0f },
             { "FENV_AMT", 0.1f }, { "ATTACK", 0.005f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.85f },
             { "RELEASE", 0.15f }, { "CHORUS", 2.0f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
-            { "MASTER", 4.5f }
+            { "MASTER", 5.5f }
         } },
         { "NEW IN V12 (ARP)", "Hijaz Night", { // 110
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 27.0f },
@@ -267,7 +267,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "CUTOFF", 1800.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.4f }, { "F_DECAY", 0.2f },
             { "F_SUSTAIN", 0.0f }, { "DECAY", 0.45f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.35f },
             { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "O2_ROUTE", 1.0f },
-            { "O3_ROUTE", 1.0f }, { "MASTER", 0.5f }
+            { "O3_ROUTE", 1.0f }, { "MASTER", 2.5f }
         } },
         { "NEW IN V12 (ARP)", "Hungarian Spark", { // 111
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 39.0f }, { "ARP_RUN", 6.0f },
@@ -293,7 +293,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "ARP_OCT", 3.0f }, { "WAVE1", 14.0f }, { "SHAPE1", 0.75f }, { "O1_LFO_RATE", 0.3f },
             { "O1_LFO_SHP", 0.3f }, { "WAVE2", 14.0f }, { "SHAPE2", 0.5f }, { "DETUNE", 9.0f },
             { "CUTOFF", 3500.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.3f }, { "F_DECAY", 0.2f },
-            { "DECAY", 0.3f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.3f }, { "DLY_TIME", 1.0f },
+            { "DECAY", 0.3f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.3f }, { "DLY_TIME", 1.0f },
             { "DLY_MIX", 0.2f }, { "REV_MIX", 0.25f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
             { "MASTER", 6.0f }
         } },
@@ -302,19 +302,19 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "ARP_MODE", 2.0f }, { "ARP_OCT", 2.0f }, { "WAVE1", 6.0f }, { "SHAPE1", 0.0f },
             { "WAVE2", 3.0f }, { "O2_OCT", 1.0f }, { "OSC2LVL", 0.35f }, { "CUTOFF", 1200.0f },
             { "RESO", 0.15f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.1f },
-            { "DECAY", 0.5f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.35f }, { "CHORUS", 1.0f },
+            { "DECAY", 0.5f }, { "SUSTAIN", 0.7f }, { "RELEASE", 0.35f }, { "CHORUS", 1.0f },
             { "DLY_MIX", 0.15f }, { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
             { "MASTER", 6.0f }
         } },
         { "NEW IN V12 (ARP)", "Varnholt Mist", { // 115
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 57.0f },
             { "ARP_MODE", 3.0f }, { "ARP_RATE", 1.0f }, { "ARP_OCT", 3.0f }, { "ARP_GATE", 1.8f },
-            { "ARP_PROB", 0.65f }, { "ARP_HUM_TIME", 0.3f }, { "WAVE1", 14.0f }, { "SHAPE1", 0.3f },
-            { "WAVE2", 4.0f }, { "O2_OCT", 1.0f }, { "OSC2LVL", 0.5f }, { "NOISE", 0.06f },
-            { "NOISE_TYPE", 1.0f }, { "CUTOFF", 1600.0f }, { "FENV_AMT", 0.15f },
-            { "ATTACK", 0.15f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.6f }, { "RELEASE", 2.2f },
-            { "CHORUS", 2.0f }, { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.92f }, { "REV_MIX", 0.5f },
-            { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", -4.0f }
+            { "ARP_HUM_TIME", 0.3f }, { "WAVE1", 14.0f }, { "SHAPE1", 0.3f }, { "WAVE2", 4.0f },
+            { "O2_OCT", 1.0f }, { "OSC2LVL", 0.5f }, { "NOISE", 0.06f }, { "NOISE_TYPE", 1.0f },
+            { "CUTOFF", 1600.0f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.15f }, { "DECAY", 1.0f },
+            { "SUSTAIN", 0.6f }, { "RELEASE", 2.2f }, { "CHORUS", 2.0f }, { "DLY_MIX", 0.25f },
+            { "REV_SIZE", 0.92f }, { "REV_MIX", 0.5f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
+            { "ARP_P4", 0.0f }, { "MASTER", -4.0f }
         } },
         { "NEW IN V12 (ARP)", "Pentatonic 16 Loop", { // 116
             { "ARP_ON", 1.0f }, { "ARP_PLAY", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 0.0f },
@@ -326,7 +326,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "WAVE2", 3.0f }, { "OSC2_SEMI", 24.0f }, { "OSC2LVL", 0.2f }, { "CUTOFF", 5000.0f },
             { "FENV_AMT", 0.2f }, { "F_DECAY", 0.05f }, { "DECAY", 0.35f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.25f }, { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
-            { "MASTER", 3.5f }
+            { "MASTER", 5.0f }
         } },
         { "NEW IN V12 (ARP)", "Minor Pent Riff", { // 117
             { "ARP_ON", 1.0f }, { "ARP_PLAY", 1.0f }, { "ARP_SOURCE", 1.0f },
@@ -337,8 +337,8 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "ARP_D16", 1.0f }, { "ARP_P1", 2.0f }, { "ARP_P3", 0.0f }, { "ARP_P5", 2.0f },
             { "ARP_P8", 0.0f }, { "ARP_P11", 3.0f }, { "ARP_P13", 2.0f }, { "WAVE1", 0.0f },
             { "OSC2LVL", 0.5f }, { "DRIVE", 2.5f }, { "CUTOFF", 900.0f }, { "RESO", 0.45f },
-            { "FENV_AMT", 0.5f }, { "F_DECAY", 0.2f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.6f },
-            { "RELEASE", 0.1f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 4.5f }
+            { "FENV_AMT", 0.5f }, { "F_DECAY", 0.2f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.8f },
+            { "RELEASE", 0.1f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 6.0f }
         } },
         { "NEW IN V12 (ARP)", "Dorian Cascade", { // 118
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 16.0f },
@@ -357,7 +357,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "SHAPE1", 0.7f }, { "WAVE2", 0.0f }, { "OSC2LVL", 1.0f }, { "CUTOFF", 3200.0f },
             { "RESO", 0.15f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.15f }, { "DECAY", 0.35f },
             { "SUSTAIN", 0.9f }, { "RELEASE", 0.15f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f },
-            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 4.5f }
+            { "REV_MIX", 0.2f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f }, { "MASTER", 5.5f }
         } },
     };
 }
