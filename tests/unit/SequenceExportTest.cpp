@@ -1,4 +1,5 @@
 #include "processor/ZentrikAudioProcessor.h"
+#include "support/FileFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -382,16 +383,17 @@ TEST_F (ExportFolder, AShortWriteKeepsTheOldFile)
 
 TEST_F (ExportFolder, AFolderWithoutWriteAccessKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind root";
-
     const Bytes oldContents { 'o', 'l', 'd' };
     const auto target = folder.getChildFile ("CORVANE 74 Sequence.mid");
     ASSERT_TRUE (target.replaceWithData (oldContents.data(), oldContents.size()));
     ASSERT_TRUE (folder.setReadOnly (true, false));
 
     ZentrikAudioProcessor processor;
-    EXPECT_FALSE (processor.exportSequenceToMidiFile (target));
+    {
+        // Folder permissions bind this thread even when the tests run as root.
+        filefailures::ScopedPermissionsEnforced enforced;
+        EXPECT_FALSE (processor.exportSequenceToMidiFile (target));
+    }
     folder.setReadOnly (false, false);
     EXPECT_EQ (readBytes (target), oldContents);
     EXPECT_EQ (folderContents().size(), 1);
