@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdlib>
+#include <stdlib.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,12 @@ class ScopedTestHome
 public:
     ScopedTestHome()
     {
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("corvane-home-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()), {}, false);
-        root.createDirectory();
+        // mkdtemp makes the folder and its unique name in one step: tests run in parallel.
+        const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+        temporary.createDirectory();
+        auto pattern = temporary.getChildFile ("corvane-home-XXXXXX").getFullPathName().toStdString();
+        if (::mkdtemp (pattern.data()) != nullptr)
+            root = juce::File (juce::String::fromUTF8 (pattern.c_str()));
         documents = root.getChildFile ("Documents");
         documents.createDirectory();
         root.getChildFile ("tmp").createDirectory();
