@@ -87,6 +87,7 @@ TEST (FactoryBankFactsTest, ValueCountsMatchTheDesign)
 {
     const auto& bank = getFactoryPresets();
     size_t total = 0;
+    std::set<std::string> ids;
 
     for (size_t i = 0; i < bank.size(); ++i)
     {
@@ -94,11 +95,14 @@ TEST (FactoryBankFactsTest, ValueCountsMatchTheDesign)
         EXPECT_GE (count, 2u) << i;
         EXPECT_LE (count, 168u) << i;
         total += count;
+        for (const auto& v : bank[i].values)
+            ids.insert (v.paramID);
     }
 
     EXPECT_EQ (bank[0].values.size(), 2u);
     EXPECT_EQ (bank[135].values.size(), 168u);
     EXPECT_EQ (total, 5398u);
+    EXPECT_EQ (ids.size(), 248u) << "distinct parameters the bank sets";
 
     const auto motion = entriesWhere ([] (const FactoryPreset& p) { return valueOf (p, "MA_DEST").has_value(); });
     EXPECT_EQ (motion.size(), 25u);

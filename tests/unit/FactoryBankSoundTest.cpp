@@ -1,0 +1,65 @@
+#include "Audition.h"
+
+#include "presets/FactoryPreset.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace
+{
+bool switchesArpeggiatorOn (const FactoryPreset& preset)
+{
+    for (const auto& v : preset.values)
+        if (std::strcmp (v.paramID, "ARP_ON") == 0)
+            return v.value > 0.5f;
+    return false;
+}
+
+// "Generative Glass" thins its eighth notes by chance (probability, rests, humanised timing): a
+// two-second audition may catch only one or two notes, so its loudness and note count vary too
+// much from run to run to be held to the bank's window.
+const std::set<size_t> sparseByDesign { 161 };
+} // namespace
+
+// Every factory sound, loaded as a host's program change loads it and played with the phrase of its
+// category, must sound: finite, audible, not clipping, and as loud as its neighbours in the bank
+// (a musician switching programs should not have to reach for the volume).
+TEST (FactoryBankSoundTest, EveryPresetSoundsAtTheBankLevel)
+{
+    const auto& bank = getFactoryPresets();
+    std::vector<float> levels (bank.size(), -200.0f);
+
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        SCOPED_TRACE (std::to_string (i) + " " + bank[i].name);
+        const auto result = audition::render ((int) i);
+
+        EXPECT_TRUE (result.finite);
+        EXPECT_GE (result.peak, 0.05f);
+        EXPECT_LE (result.peak, 1.0f);
+        levels[i] = result.rmsDb;
+
+        // A held chord must come out of the arpeggiator as a stream of notes, not one chord.
+        if (switchesArpeggiatorOn (bank[i]) && sparseByDesign.count (i) == 0)
+        {
+            EXPECT_GT (result.voiceStarts, 3) << "the arpeggiator should play a run of notes, not the held chord";
+        }
+    }
+
+    std::vector<float> measured;
+    for (size_t i = 0; i < bank.size(); ++i)
+        if (sparseByDesign.count (i) == 0)
+            measured.push_back (levels[i]);
+    const float median = audition::median (measured);
+    EXPECT_GT (median, -30.0f);
+    EXPECT_LT (median, -12.0f);
+
+    for (size_t i = 0; i < bank.size(); ++i)
+        if (sparseByDesign.count (i) == 0)
+        {
+            EXPECT_NEAR (levels[i], median, 6.0f) << i << " " << bank[i].name << " is out of the bank's loudness window";
+        }
+}
