@@ -65,7 +65,11 @@ struct Float4
     void truncate (int* whole, Float4& wholeAsFloat) const noexcept
     {
         const auto i = _mm_cvttps_epi32 (v);
-        _mm_store_si128 (reinterpret_cast<__m128i*> (whole), i);
+        // Moved out lane by lane rather than through memory, which would wait for the store.
+        whole[0] = _mm_cvtsi128_si32 (i);
+        whole[1] = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (i, 1));
+        whole[2] = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (i, 2));
+        whole[3] = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (i, 3));
         wholeAsFloat.v = _mm_cvtepi32_ps (i);
     }
 #else

@@ -91,7 +91,8 @@ int UserPresetStore::importFile (const juce::File& file)
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
 {
     auto target = getPresetFile (pack, name);
-    if (target == juce::File() || target.getParentDirectory().createDirectory().failed())
+    if (target == juce::File() || target.getParentDirectory().createDirectory().failed()
+        || ! writesInsidePresetFolder (target))
         return false;
 
     for (int attempt = 0; attempt < maxImportNameTries; ++attempt)

@@ -81,6 +81,13 @@ void UserPresetStore::rescan()
     std::stable_sort (presets.begin(), presets.end(), comesBefore);
 }
 
+bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
+{
+    const auto realFolder = platform::getRealPath (getPresetFolder());
+    const auto realParent = platform::getRealPath (file.getParentDirectory());
+    return realParent == realFolder || realParent.isAChildOf (realFolder);
+}
+
 juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack)
 {
     const auto trimmedName = name.trim();
@@ -91,6 +98,8 @@ juce::File UserPresetStore::savePreset (const juce::String& name, const juce::St
 
     // A failure here shows as a failed write below.
     file.getParentDirectory().createDirectory();
+    if (! writesInsidePresetFolder (file))
+        return {};
 
     const auto document = createPresetXml (trimmedName, pack.trim());
     if (! presetfiles::writeXmlFile (*document, file))

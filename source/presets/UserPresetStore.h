@@ -83,6 +83,10 @@ public:
 private:
     void applyPresetXml (const juce::XmlElement& parametersElement);
 
+    // True when the folder of `file` really lies in the preset folder, links resolved: a pack
+    // folder that links elsewhere would take files the list never shows.
+    static bool writesInsidePresetFolder (const juce::File& file);
+
     juce::AudioProcessorValueTreeState& valueTreeState;
     std::vector<UserPreset> presets;
 

@@ -338,6 +338,11 @@ TEST_F (PresetFilesTest, LinkLoopsAndLinksOutOfTheFolderAreNotFollowedOut)
         EXPECT_NE (preset.name, "Foreign") << preset.path.getFullPathName();
     EXPECT_NE (indexOf ("Bass", "Real"), -1);
     EXPECT_LE (store().getNumPresets(), 2) << listing().joinIntoString (", ");
+
+    // Nor is anything written through a pack folder that links out.
+    EXPECT_FALSE (processor->saveUserPreset ("Through", "Out"));
+    EXPECT_EQ (processor->importPresetFile (writeFile ("../in.k74preset", presetText ({}, "name=\"Through\" pack=\"Out\""))), 0);
+    EXPECT_FALSE (outside.getChildFile ("Through.k74preset").exists());
 }
 
 TEST_F (PresetFilesTest, AReadOnlyOrFullTargetKeepsTheOldFileAndReportsFailure)

@@ -161,13 +161,13 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "MOTION", "Rhythmic Wah", { // 64
             { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f }, { "WAVE2", 0.0f },
-            { "DETUNE", 5.0f }, { "FLT_MODE", 4.0f }, { "CUTOFF", 900.0f }, { "RESO", 0.6f },
+            { "DETUNE", 5.0f }, { "FLT_MODE", 4.0f }, { "CUTOFF", 900.0f }, { "RESO", 0.5f },
             { "FENV_AMT", 0.1f }, { "KEYTRK", 0.3f }, { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 0.25f }, { "MA_DEST", 1.0f }, { "MA_AMT", 0.6f }, { "MA_RATE", 1.0f },
             { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.5f }, { "MA_S1", -1.0f }, { "MA_S2", 0.6f },
             { "MA_S3", 1.0f }, { "MA_S4", 0.0f }, { "MA_S5", -1.0f }, { "MA_S6", 0.8f },
             { "MA_S7", -0.4f }, { "MA_S8", 0.6f }, { "PH_MIX", 0.2f }, { "DRIVE", 1.5f },
-            { "VELSENS", 0.3f }, { "CHORUS", 1.0f }, { "MASTER", -2.5f }
+            { "VELSENS", 0.3f }, { "CHORUS", 1.0f }, { "MASTER", -2.0f }
         } },
         { "MOTION", "Talking Sequence", { // 65
             { "WAVE1", 16.0f }, { "SHAPE1", 0.5f }, { "O1_LFO_SHAPE", 4.0f },
