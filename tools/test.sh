@@ -9,7 +9,8 @@ cmake --build build -j"$(nproc)"
 cd build
 # Tests that open windows get a virtual display when there is no real one.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a ctest --output-on-failure -j"$(nproc)"
+    # -noreset: the display keeps its state (and its atoms) between the many short test processes.
+    xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure -j"$(nproc)"
 else
     ctest --output-on-failure -j"$(nproc)"
 fi

@@ -27,10 +27,19 @@ void makeWindowManagerAtoms()
         XSync (display, False);
     }
 }
+// Windows come and go quickly in tests, and the display may still answer a request about a window
+// that is already gone. The framework ignores such errors once it runs, but not before it has opened
+// its display, and Xlib's own handler ends the process: ignore them from the start, as the framework
+// does.
+int ignoreXError (Display*, XErrorEvent*)
+{
+    return 0;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
+    XSetErrorHandler (ignoreXError);
     makeWindowManagerAtoms();
 
     // Processors, parameter trees and plug-in hosting expect the framework to be initialised on

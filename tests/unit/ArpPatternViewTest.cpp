@@ -1,5 +1,7 @@
 #include "support/ArpPatternRig.h"
 
+#include "support/BareProcessor.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -228,26 +230,8 @@ TEST_F (ArpPatternViewTest, ResetPatternRestoresEveryStepAndTheLength)
 // A tree without the arpeggiator's parameters: the view reads its fall-backs and writes nothing.
 TEST (ArpPatternViewMissingParameters, ReadsFallBacksAndWritesNothing)
 {
-    struct BareProcessor final : juce::AudioProcessor
+    struct BareProcessor final : testsupport::BareProcessor
     {
-        const juce::String getName() const override { return "bare"; }
-        void prepareToPlay (double, int) override {}
-        void releaseResources() override {}
-        void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-        using juce::AudioProcessor::processBlock;
-        double getTailLengthSeconds() const override { return 0.0; }
-        bool acceptsMidi() const override { return false; }
-        bool producesMidi() const override { return false; }
-        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-        bool hasEditor() const override { return false; }
-        int getNumPrograms() override { return 1; }
-        int getCurrentProgram() override { return 0; }
-        void setCurrentProgram (int) override {}
-        const juce::String getProgramName (int) override { return {}; }
-        void changeProgramName (int, const juce::String&) override {}
-        void getStateInformation (juce::MemoryBlock&) override {}
-        void setStateInformation (const void*, int) override {}
-
         juce::AudioProcessorValueTreeState tree { *this, nullptr, "PARAMS",
             { std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "OTHER", 1 }, "Other", 0.0f, 1.0f, 0.5f) } };
     } bare;

@@ -1,4 +1,5 @@
 #include "editor/components/ArpPatternView.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 
@@ -23,17 +24,9 @@ const juce::Colour restOutlineColour { 0xff3d3d3d };
 const juce::Colour negativeValueColour { 0xffe0508f };
 const juce::Colour middleLineColour { 0xff4a4a4a };
 
-// A parameter's value in its own units, snapped; the fall-back when it is missing or unreadable.
 float currentValue (const juce::RangedAudioParameter* parameter, float fallback)
 {
-    if (parameter == nullptr)
-        return fallback;
-
-    const auto normalised = parameter->getValue();
-    if (! std::isfinite (normalised))
-        return fallback;
-
-    return parameter->convertFrom0to1 (juce::jlimit (0.0f, 1.0f, normalised));
+    return currentRealValue (parameter, fallback);
 }
 
 int currentInt (const juce::RangedAudioParameter* parameter, float fallback)
@@ -68,13 +61,7 @@ ArpPatternView::~ArpPatternView() = default;
 
 void ArpPatternView::writeParameter (juce::RangedAudioParameter* parameter, float value)
 {
-    if (parameter == nullptr)
-        return;
-
-    const auto& range = parameter->getNormalisableRange();
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (range.convertTo0to1 (range.snapToLegalValue (value)));
-    parameter->endChangeGesture();
+    writeWithGesture (parameter, value);
 }
 
 // ---- geometry ------------------------------------------------------------------------------

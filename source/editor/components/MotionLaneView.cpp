@@ -1,4 +1,5 @@
 #include "editor/components/MotionLaneView.h"
+#include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
 
@@ -60,23 +61,12 @@ MotionLaneView::~MotionLaneView() = default;
 
 float MotionLaneView::currentValue (const juce::RangedAudioParameter* parameter, float fallback)
 {
-    if (parameter == nullptr)
-        return fallback;
-    const auto& range = parameter->getNormalisableRange();
-    const float normalised = parameter->getValue();
-    // A non-finite value from a host counts as the range's start rather than spreading NaN.
-    const float safe = std::isfinite (normalised) ? juce::jlimit (0.0f, 1.0f, normalised) : 0.0f;
-    return range.snapToLegalValue (range.convertFrom0to1 (safe));
+    return currentRealValue (parameter, fallback);
 }
 
 void MotionLaneView::writeWithGesture (juce::RangedAudioParameter* parameter, float value)
 {
-    if (parameter == nullptr)
-        return;
-    const auto& range = parameter->getNormalisableRange();
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (range.convertTo0to1 (range.snapToLegalValue (value)));
-    parameter->endChangeGesture();
+    ::writeWithGesture (parameter, value);
 }
 
 int MotionLaneView::getLength() const

@@ -10,8 +10,8 @@ void PresetBox::showPopup()
             item.isTicked = item.itemID == selectedId;
 
     // The framework's options want the box's text label, its only child.
-    auto* label = dynamic_cast<juce::Label*> (getChildComponent (0));
-    auto options = label != nullptr ? getLookAndFeel().getOptionsForComboBoxPopupMenu (*this, *label)
+    auto* textLabel = dynamic_cast<juce::Label*> (getChildComponent (0));
+    auto options = textLabel != nullptr ? getLookAndFeel().getOptionsForComboBoxPopupMenu (*this, *textLabel)
                                     : juce::PopupMenu::Options().withTargetComponent (this);
 
     juce::Component::SafePointer<PresetBox> safeThis (this);

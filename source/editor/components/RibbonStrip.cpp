@@ -7,8 +7,7 @@ namespace
 {
 float currentValue (const juce::RangedAudioParameter& parameter)
 {
-    const auto& range = parameter.getNormalisableRange();
-    return range.snapToLegalValue (range.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, parameter.getValue())));
+    return currentRealValue (&parameter, 0.0f);
 }
 } // namespace
 
