@@ -54,29 +54,6 @@ double wrapped (double phase) noexcept
     return (phase >= 0.0 && phase < 1.0) ? phase : wrapPhase (phase);
 }
 
-// polyBlep for a phase already in [0, 1), where its wrap changes nothing.
-inline float polyBlepInRange (double t, double dt) noexcept
-{
-    if (! (dt > 0.0))
-        return 0.0f;
-
-    dt = std::min (dt, maxBlepIncrement);
-
-    if (t < dt)
-    {
-        const auto x = t / dt;
-        return (float) (2.0 * x - x * x - 1.0);
-    }
-
-    if (t > 1.0 - dt)
-    {
-        const auto x = (t - 1.0) / dt;
-        return (float) (x * x + 2.0 * x + 1.0);
-    }
-
-    return 0.0f;
-}
-
 // blepSaw and blepPulse for a phase in [0, 1), a finite increment and a width in [0, 1]: the same
 // arithmetic without the wraps and clamps that change nothing there.
 inline float sawInRange (double t, double dt) noexcept

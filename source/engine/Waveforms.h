@@ -64,15 +64,14 @@ double hardSyncPhase (double masterPhase, double slaveIncrement, double masterIn
 // correction would overshoot; such increments only come from extreme cross-modulation.
 inline constexpr double maxBlepIncrement = 0.5;
 
-// The polyBLEP residual to subtract at a rising saw's falling edge (t = 0). Inline: every
-// band-limited edge of every voice goes through it.
-inline float polyBlep (double t, double dt) noexcept
+// The polyBLEP residual to subtract at a rising saw's falling edge (t = 0), for a phase already in
+// [0, 1). Inline: every band-limited edge of every voice goes through it.
+inline float polyBlepInRange (double t, double dt) noexcept
 {
     if (! (dt > 0.0))
         return 0.0f;
 
     dt = std::min (dt, maxBlepIncrement);
-    t = wrapPhase (t);
 
     if (t < dt)
     {
@@ -87,6 +86,12 @@ inline float polyBlep (double t, double dt) noexcept
     }
 
     return 0.0f;
+}
+
+// The same residual for any phase.
+inline float polyBlep (double t, double dt) noexcept
+{
+    return polyBlepInRange (wrapPhase (t), dt);
 }
 
 // Band-limited pulse: +1 before the width, -1 after it. Inline: the voice's square and sub

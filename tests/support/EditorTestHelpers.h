@@ -85,6 +85,18 @@ private:
     ZentrikAudioProcessor& processor;
 };
 
+// Review pictures of the editor, kept in the build folder for a person to look at.
+inline void writeReviewPicture (const juce::Image& image, const juce::String& name)
+{
+    const juce::File folder (CORVANE_REVIEW_PICTURE_DIR);
+    folder.createDirectory();
+    const auto file = folder.getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    ASSERT_TRUE (stream.openedOk());
+    juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+
 struct EditorFixture : public ::testing::Test
 {
     ZentrikAudioProcessor processor;

@@ -3,6 +3,7 @@
 #include "editor/look/Palette.h"
 
 using editortest::EditorFixture;
+using editortest::writeReviewPicture;
 
 namespace
 {
@@ -11,17 +12,6 @@ juce::Image snapshot (ZentrikAudioProcessorEditor& editor)
     return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
 }
 
-// Review pictures of each page, kept in the build folder for a person to look at.
-void writeReviewPicture (const juce::Image& image, const juce::String& name)
-{
-    const juce::File folder (CORVANE_REVIEW_PICTURE_DIR);
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    ASSERT_TRUE (stream.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, stream);
-}
 
 void expectPixel (const juce::Image& image, int x, int y, juce::Colour expected, const char* what)
 {

@@ -8,6 +8,7 @@
 
 using editortest::pumpMessages;
 using editortest::setFromHost;
+using editortest::writeReviewPicture;
 
 namespace
 {
@@ -36,16 +37,6 @@ public:
     std::function<void()> pendingAction;
 };
 
-void writeReviewPicture (const juce::Image& image, const juce::String& name)
-{
-    const juce::File folder (CORVANE_REVIEW_PICTURE_DIR);
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    ASSERT_TRUE (stream.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, stream);
-}
 
 int noteOnsIn (const juce::File& file)
 {
