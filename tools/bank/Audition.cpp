@@ -1,5 +1,7 @@
 #include "Audition.h"
 
+#include "common/SteadyPlayHead.h"
+
 #include "presets/FactoryPreset.h"
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -38,21 +40,6 @@ void add (juce::MidiMessageSequence& sequence, const Note& n)
                        std::floor ((n.startBeat + n.lengthBeats) * samplesPerBeat));
 }
 
-// A transport that plays from the start at the audition tempo, so host-synced parts run.
-struct AuditionPlayHead final : juce::AudioPlayHead
-{
-    double seconds = 0.0;
-
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setTimeInSeconds (seconds);
-        info.setPpqPosition (seconds * bpm / 60.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-};
 } // namespace
 
 const char* phraseName (Phrase phrase)
@@ -173,7 +160,8 @@ Result render (int index, double extraTailSeconds)
 
     processor.setPlayConfigDetails (0, 2, sampleRate, block);
     processor.prepareToPlay (sampleRate, block);
-    AuditionPlayHead playHead;
+    SteadyPlayHead playHead;
+    playHead.bpm = bpm;
     processor.setPlayHead (&playHead);
 
     Result result;

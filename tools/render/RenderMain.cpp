@@ -1,6 +1,7 @@
 // corvane_render: plays a MIDI file or a built-in phrase through the real processor and writes a
 // 24-bit WAV. Parameters are set by ID in their own units ("CUTOFF=800", "WAVE1=Sine").
 #include "Phrases.h"
+#include "common/SteadyPlayHead.h"
 
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -166,22 +167,6 @@ bool loadMidiFile (const juce::File& file, juce::MidiMessageSequence& sequence)
     return true;
 }
 
-// A transport that plays from the start at a fixed tempo.
-struct RenderPlayHead final : juce::AudioPlayHead
-{
-    double bpm = 120.0;
-    double seconds = 0.0;
-
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setTimeInSeconds (seconds);
-        info.setPpqPosition (seconds * bpm / 60.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-};
 
 int run (const Options& options)
 {
@@ -230,7 +215,7 @@ int run (const Options& options)
 
     processor.setPlayConfigDetails (0, options.channels, options.sampleRate, block);
     processor.prepareToPlay (options.sampleRate, block);
-    RenderPlayHead playHead;
+    SteadyPlayHead playHead;
     playHead.bpm = options.bpm;
     processor.setPlayHead (&playHead);
 
