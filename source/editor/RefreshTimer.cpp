@@ -122,9 +122,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
     if ((juce::uint64) processor.userPresets.getPresets().size() != shownUserPresetCount)
         rebuildPresetList();
 
-    const auto selected = processor.selectedPresetId.load();
-    if (presetBox.getSelectedId() != selected)
-        presetBox.setSelectedId (selected, juce::dontSendNotification);
+    showSelectedPreset();
 }
 
 void ZentrikAudioProcessorEditor::selectOscillator (int index)

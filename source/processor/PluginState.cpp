@@ -9,7 +9,6 @@ namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
 constexpr int headerBytes = 8;
-constexpr int userPresetIdBase = 10000;
 
 constexpr int restNote = -1;
 constexpr int maxNote = 127;
@@ -145,7 +144,7 @@ void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
     juce::String userPreset;
     const auto folder = UserPresetStore::getPresetFolder();
-    if (selectedPresetId.load() >= userPresetIdBase && folder != juce::File()
+    if (selectedPresetId.load() >= firstUserPresetId && folder != juce::File()
         && currentUserPresetFile.isAChildOf (folder))
         userPreset = currentUserPresetFile.getRelativePathFrom (folder);
     tree.setProperty (userPresetProperty, userPreset, nullptr);

@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr int userPresetIdBase = 10000;
 constexpr int noSelection = 0;
 
 const FactoryPreset* findFactoryPreset (int index)
@@ -84,7 +83,7 @@ void ZentrikAudioProcessor::syncUserPresetSelection()
         // juce::File compares as the platform does: ignoring case on Windows only.
         if (list[i].path == currentUserPresetFile)
         {
-            selection = userPresetIdBase + (int) i;
+            selection = firstUserPresetId + (int) i;
             break;
         }
     }
@@ -110,7 +109,7 @@ bool ZentrikAudioProcessor::deleteUserPreset (int index)
     const bool deleted = userPresets.deletePreset (index);
 
     // A preset that could not be removed is still listed and stays selected.
-    if (deleted && selectedBefore == userPresetIdBase + index)
+    if (deleted && selectedBefore == firstUserPresetId + index)
     {
         currentUserPresetFile = juce::File();
         selectedPresetId.exchange (noSelection);
@@ -139,6 +138,6 @@ bool ZentrikAudioProcessor::loadUserPreset (int index)
         return false;
 
     currentUserPresetFile = userPresets.getPresets()[(size_t) index].path;
-    selectedPresetId.exchange (userPresetIdBase + index);
+    selectedPresetId.exchange (firstUserPresetId + index);
     return true;
 }

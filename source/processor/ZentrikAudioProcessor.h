@@ -22,6 +22,7 @@ class ZentrikAudioProcessor final : public juce::AudioProcessor
 public:
     static constexpr int numSteps = 64;
     static constexpr int numVoices = 16;
+    static constexpr int firstUserPresetId = 10000; // selectedPresetId of user preset 0
     static constexpr int numArpParams = 23;
     static constexpr int numArpStepParams = 48;
     static constexpr int maxPendingSeqNoteOffs = 256;
@@ -153,6 +154,7 @@ public:
     VoiceSharedState voiceShared;
     double currentSampleRate = 44100.0;
     int currentProgram = 0;
+    // What the preset box shows: factory index + 1, or firstUserPresetId + user preset index; 0 none.
     std::atomic<int> selectedPresetId { 1 };
     juce::File currentUserPresetFile;
     ArpEngine arpEngine;

@@ -8,7 +8,6 @@
 // callback from the processor.
 namespace
 {
-constexpr int firstUserPresetId = 10000;
 constexpr int noUserPresetsId = 9999;
 
 // A submenu being filled, added to its parent once it is complete.
@@ -95,7 +94,7 @@ void ZentrikAudioProcessorEditor::rebuildPresetList()
             pending.start (userPresets[j].pack);
         }
 
-        pending.menu.addItem (firstUserPresetId + (int) j, userPresets[j].name);
+        pending.menu.addItem (ZentrikAudioProcessor::firstUserPresetId + (int) j, userPresets[j].name);
     }
 
     pending.flush (*root, artists);
@@ -111,9 +110,9 @@ void ZentrikAudioProcessorEditor::presetChosen()
 {
     const auto id = presetBox.getSelectedId();
 
-    if (id >= firstUserPresetId)
+    if (id >= ZentrikAudioProcessor::firstUserPresetId)
     {
-        const auto index = id - firstUserPresetId;
+        const auto index = id - ZentrikAudioProcessor::firstUserPresetId;
 
         // A file that cannot be read changes nothing; the next tick shows the real selection again.
         if (index < processor.userPresets.getNumPresets())
@@ -134,7 +133,7 @@ void ZentrikAudioProcessorEditor::stepPreset (int delta)
         ids.add (i);
 
     for (int j = 0; j < processor.userPresets.getNumPresets(); ++j)
-        ids.add (firstUserPresetId + j);
+        ids.add (ZentrikAudioProcessor::firstUserPresetId + j);
 
     if (ids.isEmpty())
         return;

@@ -9,7 +9,6 @@
 // its result reaches the editor only while the editor still exists.
 namespace
 {
-constexpr int firstUserPresetId = 10000;
 constexpr int exportPackIdBase = 100;
 
 enum PresetMenuIds
@@ -85,7 +84,7 @@ juce::PopupMenu ZentrikAudioProcessorEditor::createPresetMenu (const juce::Strin
         exportMenu.addItem (exportPackIdBase + i, packNames[i]);
     menu.addSubMenu ("Export Pack", exportMenu, ! packNames.isEmpty());
 
-    menu.addItem (deleteItem, "Delete Current Preset", processor.selectedPresetId.load() >= firstUserPresetId);
+    menu.addItem (deleteItem, "Delete Current Preset", processor.selectedPresetId.load() >= ZentrikAudioProcessor::firstUserPresetId);
     menu.addSeparator();
     menu.addItem (openFolderItem, "Open Preset Folder");
     menu.addItem (refreshItem, "Refresh List");
@@ -141,9 +140,9 @@ void ZentrikAudioProcessorEditor::showSaveDialog()
     const auto& userPresets = processor.userPresets.getPresets();
     juce::String defaultName ("My Sound");
 
-    if (selected >= firstUserPresetId && selected - firstUserPresetId < (int) userPresets.size())
+    if (selected >= ZentrikAudioProcessor::firstUserPresetId && selected - ZentrikAudioProcessor::firstUserPresetId < (int) userPresets.size())
     {
-        const auto& preset = userPresets[(size_t) (selected - firstUserPresetId)];
+        const auto& preset = userPresets[(size_t) (selected - ZentrikAudioProcessor::firstUserPresetId)];
         defaultName = preset.name;
         lastPackName = preset.pack;
     }
@@ -319,7 +318,7 @@ void ZentrikAudioProcessorEditor::exportPackTo (const juce::File& target, const 
 
 void ZentrikAudioProcessorEditor::confirmDeleteCurrentPreset()
 {
-    const auto index = processor.selectedPresetId.load() - firstUserPresetId;
+    const auto index = processor.selectedPresetId.load() - ZentrikAudioProcessor::firstUserPresetId;
     const auto& userPresets = processor.userPresets.getPresets();
 
     if (index < 0 || index >= (int) userPresets.size())
