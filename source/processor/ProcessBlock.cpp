@@ -96,6 +96,7 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     synth.unisonVoices = juce::jlimit (1, maxUnisonVoices, (int) load (callbackParams.unisonVoices, 1.0f));
 
     synth.renderNextBlock (buffer, midi, 0, n);
+    dcBlocker.process (buffer);
 
     float peak = 0.0f;
     for (int ch = 0; ch < buffer.getNumChannels() && n > 0; ++ch)

@@ -117,6 +117,8 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
             synthVoice->prepare (sampleRate, maxBlock);
     }
 
+    dcBlocker.prepare (sampleRate);
+
     const juce::dsp::ProcessSpec monoSpec { sampleRate, (juce::uint32) maxBlock, 1 };
 
     for (auto* line : { &chorus.left, &chorus.right })

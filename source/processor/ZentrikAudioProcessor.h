@@ -3,6 +3,7 @@
 #include "engine/CorvaneSynth.h"
 #include "engine/VoiceSharedState.h"
 #include "processor/ArpEngine.h"
+#include "processor/DcBlocker.h"
 #include "processor/MasterChainParameters.h"
 #include "processor/MasterChainState.h"
 #include "processor/ReservedMidiBuffers.h"
@@ -169,6 +170,7 @@ public:
     MidiStorageExchange hostMidiStorage;
     std::array<std::array<bool, 128>, numMidiChannels> passedThroughNotes {}; // keys sounding directly
     bool anyNotePassedThrough = false;
+    DcBlocker dcBlocker;
     ChorusState chorus;
     DelayState delay;
     juce::Reverb reverb;

@@ -24,6 +24,12 @@ bool switchesArpeggiatorOn (const FactoryPreset& preset)
 // to four seconds (its layers' attacks are 1.8, 2.5 and 4 s), so the audition measures it mid-swell,
 // between about -23 and -27 dBFS depending on its random start phases.
 const std::set<size_t> sparseByDesign { 88, 161 };
+
+// Sea sounds are filtered noise whose slow swell is real sub-20 Hz energy, not an offset.
+bool isNoiseSwell (const char* name)
+{
+    return std::strcmp (name, "Ocean Waves") == 0 || std::strcmp (name, "Pink Sea Breeze") == 0;
+}
 } // namespace
 
 // Every factory sound, loaded as a host's program change loads it and played with the phrase of its
@@ -43,6 +49,14 @@ TEST (FactoryBankSoundTest, EveryPresetSoundsAtTheBankLevel)
         EXPECT_GE (result.peak, 0.05f);
         EXPECT_LE (result.peak, 1.0f);
         levels[i] = result.rmsDb;
+
+        // No offset and no slow wander: they take headroom, bend the clipper and move a speaker
+        // cone without making a sound.
+        EXPECT_LT (result.dcRatio, 0.01f);
+        if (! isNoiseSwell (bank[i].name))
+        {
+            EXPECT_LE (result.lowShare, 0.05f) << "power below 20 Hz";
+        }
 
         // A held chord must come out of the arpeggiator as a stream of notes, not one chord.
         if (switchesArpeggiatorOn (bank[i]) && sparseByDesign.count (i) == 0)

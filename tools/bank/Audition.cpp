@@ -40,6 +40,56 @@ void add (juce::MidiMessageSequence& sequence, const Note& n)
                        std::floor ((n.startBeat + n.lengthBeats) * samplesPerBeat));
 }
 
+// The offset (0 Hz) of samples [0, count): a Hann-weighted mean, so the part-cycles at the
+// window's edges of the notes themselves do not read as an offset.
+double offsetOf (const float* samples, int count)
+{
+    double weighted = 0.0, weights = 0.0;
+    for (int i = 0; i < count; ++i)
+    {
+        const double w = 0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (i + 0.5) / count);
+        weighted += w * samples[i];
+        weights += w;
+    }
+    return weights > 0.0 ? weighted / weights : 0.0;
+}
+
+// The power below 20 Hz as a share of all the power in samples [0, count): a fourth-order
+// Butterworth low-pass (two biquads) run from silence, as the render itself starts.
+double shareBelow20Hz (const float* samples, int count)
+{
+    struct Section
+    {
+        double b0, b1, b2, a1, a2, s1 = 0.0, s2 = 0.0;
+
+        double process (double x) noexcept
+        {
+            const double y = b0 * x + s1;
+            s1 = b1 * x - a1 * y + s2;
+            s2 = b2 * x - a2 * y;
+            return y;
+        }
+    };
+
+    const double k = std::tan (juce::MathConstants<double>::pi * 20.0 / sampleRate);
+    auto lowPass = [k] (double q)
+    {
+        const double norm = 1.0 / (1.0 + k / q + k * k);
+        return Section { k * k * norm, 2.0 * k * k * norm, k * k * norm, 2.0 * (k * k - 1.0) * norm,
+                         (1.0 - k / q + k * k) * norm };
+    };
+    Section first = lowPass (0.54119610), second = lowPass (1.30656296);
+
+    double all = 0.0, below = 0.0;
+    for (int i = 0; i < count; ++i)
+    {
+        const double x = samples[i];
+        const double low = second.process (first.process (x));
+        all += x * x;
+        below += low * low;
+    }
+    return all > 0.0 ? juce::jlimit (0.0, 1.0, below / all) : 0.0;
+}
 } // namespace
 
 const char* phraseName (Phrase phrase)
@@ -215,7 +265,13 @@ Result render (int index, double extraTailSeconds)
             }
         }
         const double mean = sum / count;
-        meanSquare += juce::jmax (0.0, sumSquares / count - mean * mean) / 2.0;
+        const double variance = juce::jmax (0.0, sumSquares / count - mean * mean);
+        meanSquare += variance / 2.0;
+        if (variance > 0.0)
+            result.dcRatio = juce::jmax (result.dcRatio, (float) (std::abs (offsetOf (samples + first, last - first)) / std::sqrt (variance)));
+
+        const auto notesAndRelease = juce::jmin (total, (int) ((heldSeconds + releaseSeconds) * sampleRate));
+        result.lowShare = juce::jmax (result.lowShare, (float) shareBelow20Hz (samples, notesAndRelease));
     }
 
     result.rmsDb = meanSquare > 0.0 ? (float) (10.0 * std::log10 (meanSquare)) : -200.0f;

@@ -47,6 +47,8 @@ struct Result
     float peak = 0.0f;                // over the whole render
     float rmsDb = -200.0f;            // over the measuring window, both channels, DC removed
     int voiceStarts = 0;              // voices the synthesiser started (unison stacks count each)
+    float dcRatio = 0.0f;             // |mean| over the measuring window against its AC level, worst channel
+    float lowShare = 0.0f;            // share of the power (DC included) below 20 Hz, notes and release
     bool finite = true;
     bool silent() const noexcept { return peak < silentBelow; }
     // The level before the final tanh soft clipper (which is the last thing that touches a sample).

@@ -32,7 +32,9 @@ void printUsage()
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
-                 "'voices' the voices started (an arpeggio shows its stream of notes there).\n";
+                 "'voices' the voices started (an arpeggio shows its stream of notes there), 'dc%' the DC offset\n"
+                 "over the RMS window against its AC level, '<20Hz%' the share of the power (notes and release)\n"
+                 "below 20 Hz.\n";
 }
 
 bool addRange (const juce::String& arg, std::vector<int>& indices)
@@ -109,8 +111,8 @@ int run (const Options& options)
         return 1;
     }
 
-    std::printf ("%4s  %-18s %-26s %-10s %7s %7s %7s %6s\n", "#", "category", "name", "phrase", "peak", "clip",
-                 "rms", "voices");
+    std::printf ("%4s  %-18s %-26s %-10s %7s %7s %7s %6s %6s %6s\n", "#", "category", "name", "phrase", "peak", "clip",
+                 "rms", "voices", "dc%", "<20Hz%");
 
     std::vector<float> levels;
     int silent = 0, failed = 0;
@@ -120,9 +122,10 @@ int run (const Options& options)
         const auto result = audition::render (index, options.writeWav ? options.tailSeconds : 0.0);
 
         const char* flag = ! result.finite ? "  NOT FINITE" : result.silent() ? "  SILENT" : "";
-        std::printf ("%4d  %-18.18s %-26.26s %-10s %7.1f %7.1f %7.1f %6d%s\n", index, preset.category, preset.name,
-                     audition::phraseName (audition::phraseFor (preset)), toDb (result.peak),
-                     toDb (result.peakBeforeClipper()), result.rmsDb, result.voiceStarts, flag);
+        std::printf ("%4d  %-18.18s %-26.26s %-10s %7.1f %7.1f %7.1f %6d %6.2f %6.2f%s\n", index, preset.category,
+                     preset.name, audition::phraseName (audition::phraseFor (preset)), toDb (result.peak),
+                     toDb (result.peakBeforeClipper()), result.rmsDb, result.voiceStarts, 100.0f * result.dcRatio,
+                     100.0f * result.lowShare, flag);
         std::fflush (stdout);
 
         silent += result.silent() ? 1 : 0;
