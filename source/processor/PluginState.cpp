@@ -4,6 +4,7 @@
 #include "processor/SingleLayerUpgrade.h"
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -28,6 +29,7 @@ const juce::Identifier sequenceType ("SEQUENCE");
 const juce::Identifier stepsProperty ("steps");
 const juce::Identifier gridBaseProperty ("gridBase");
 const juce::Identifier gridOctavesProperty ("gridOctaves");
+const juce::Identifier parameterType ("PARAM");
 const juce::Identifier idProperty ("id");
 const juce::Identifier valueProperty ("value");
 
@@ -78,19 +80,21 @@ juce::String makeStepsText (const ZentrikAudioProcessor& processor)
 }
 
 // The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document with
-// a DOCTYPE is refused: a saved state never has one, and its entities would be expanded.
+// a DOCTYPE or one shorter than its length field says is refused: a saved state never has a
+// DOCTYPE, and its entities would be expanded.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerBytes
         || juce::ByteOrder::littleEndianInt (data) != binaryXmlMagic)
         return {};
 
+    // A chunk cut short must not count: its first few bytes can still parse as an element
+    // without parameters, which would reset every one of them.
     const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
-    if (length <= 0)
+    if (length <= 0 || sizeInBytes - headerBytes < length)
         return {};
 
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes,
-                                              juce::jmin (sizeInBytes - headerBytes, length));
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length);
     if (text.containsIgnoreCase ("<!DOCTYPE"))
         return {};
     return juce::parseXML (text);
@@ -111,20 +115,23 @@ void dropNonFiniteValues (juce::ValueTree& tree)
 }
 
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
-// home folder, a drive or an absolute path) makes it name nothing.
+// root or a drive) makes it name nothing. "~" and ":" are ordinary characters of a file name here;
+// the framework would read a leading "~" as a home folder, so pieces are appended as text.
 juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath)
 {
     if (folder == juce::File() || relativePath.isEmpty())
         return {};
 
-    auto file = folder;
+    auto path = folder.getFullPathName();
     for (const auto& piece : juce::StringArray::fromTokens (relativePath, "/\\", ""))
     {
-        if (piece.isEmpty() || piece == "." || piece == ".." || piece.startsWithChar ('~')
-            || piece.containsChar (':') || juce::File::isAbsolutePath (piece))
+        const bool leadsToARoot = piece.isEmpty() || (juce::File::isAbsolutePath (piece) && ! piece.startsWithChar ('~'));
+        if (leadsToARoot || piece == "." || piece == "..")
             return {};
-        file = file.getChildFile (piece);
+        path = juce::File::addTrailingSeparator (path) + piece;
     }
+
+    const juce::File file (path);
     return file.isAChildOf (folder) ? file : juce::File();
 }
 
@@ -134,6 +141,48 @@ bool holdsRoute (const juce::ValueTree& tree)
         if (child.getProperty (idProperty).toString() == "O2_ROUTE")
             return true;
     return false;
+}
+
+// The tree gives a parameter without a child its default; a state that does not name a parameter
+// leaves it as it is, so it gets a child holding its current value.
+void addCurrentValuesOfMissingParameters (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters)
+{
+    std::set<juce::String> named;
+    for (const auto& child : tree)
+        named.insert (child.getProperty (idProperty).toString());
+
+    for (auto* parameter : parameters.processor.getParameters())
+    {
+        const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter);
+        if (ranged == nullptr || named.count (ranged->getParameterID()) != 0)
+            continue;
+
+        juce::ValueTree child (parameterType);
+        child.setProperty (idProperty, ranged->getParameterID(), nullptr);
+        child.setProperty (valueProperty, ranged->convertFrom0to1 (ranged->getValue()), nullptr);
+        tree.appendChild (child, nullptr);
+    }
+}
+
+// The tree leaves a parameter alone when its value, read in its own units, already equals the
+// stored one. A switch keeps the raw value a host gave it, so 0.41 (off) stayed 0.41 through a
+// restore of "off". Each stepped parameter not reporting what the stored value gives it is set to
+// that. A continuous one already matches but for rounding, which setting it again would only move.
+void matchParametersToTree (juce::AudioProcessorValueTreeState& parameters)
+{
+    for (auto* parameter : parameters.processor.getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+        if (ranged == nullptr || ranged->getNormalisableRange().interval <= 0.0f)
+            continue;
+
+        const auto stored = parameters.getParameterAsValue (ranged->getParameterID()).getValue();
+        const float normalised = stored.isVoid() ? ranged->getDefaultValue() : ranged->convertTo0to1 ((float) stored);
+        // What the parameter reports once set to the stored value: on its own grid.
+        const float target = ranged->convertTo0to1 (ranged->convertFrom0to1 (normalised));
+        if (ranged->getValue() != target)
+            ranged->setValueNotifyingHost (target);
+    }
 }
 } // namespace
 
@@ -196,13 +245,19 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
         const int base = juce::jlimit (minGridBase, maxGridBase, (int) sequence.getProperty (gridBaseProperty, defaultGridBase));
         gridOctaves.exchange (octaves);
         gridBase.exchange (limitGridBase (base, octaves));
-        tree.removeChild (sequence, nullptr);
     }
+    // Only the first one counts; another left in the tree would be saved ahead of the next
+    // save's own and win every later restore.
+    for (auto stale = tree.getChildWithName (sequenceType); stale.isValid(); stale = tree.getChildWithName (sequenceType))
+        tree.removeChild (stale, nullptr);
 
     dropNonFiniteValues (tree);
     const bool hasRoute = holdsRoute (tree);
+    addCurrentValuesOfMissingParameters (tree, parameters);
 
     parameters.replaceState (tree); // takes the tree's own lock
+    // Before the upgrade, which sets values the tree has not taken in yet.
+    matchParametersToTree (parameters);
 
     if (! hasRoute)
         migrateSingleLayerState (parameters);

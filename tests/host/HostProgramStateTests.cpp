@@ -2,6 +2,7 @@
 // program changes, a state carried into a fresh instance, and damaged or foreign chunks.
 #include "host/LayoutHolder.h"
 #include "host/PluginLoader.h"
+#include "support/ScopedTestHome.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -56,6 +57,20 @@ double savedValue (const juce::XmlElement& xml, const char* id)
     const auto* param = xml.getChildByAttribute ("id", id);
     EXPECT_NE (param, nullptr) << id;
     return param != nullptr ? param->getDoubleAttribute ("value") : 0.0;
+}
+
+juce::MemoryBlock chunkOf (const juce::XmlElement& xml)
+{
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (xml, chunk);
+    return chunk;
+}
+
+void restoreChunk (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& chunk)
+{
+    const auto state = withComponentChunk (hostState (plugin), chunk);
+    ASSERT_GT (state.getSize(), 0u);
+    plugin.setStateInformation (state.getData(), (int) state.getSize());
 }
 
 void renderOneBlock (juce::AudioPluginInstance& plugin)
@@ -212,6 +227,8 @@ TEST_F (HostProgramStateTest, ADamagedOrForeignChunkChangesNothing)
         garbage.append ("\x13\x37", 2);
     auto badLength = before;
     static_cast<char*> (badLength.getData())[7] = (char) 0x80; // a negative length
+    const auto xmlLength = (size_t) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (before.getData(), 4));
+    ASSERT_LT (8 + xmlLength, before.getSize());
 
     const std::pair<const char*, juce::MemoryBlock> cases[] {
         { "foreign XML", foreign },
@@ -219,6 +236,11 @@ TEST_F (HostProgramStateTest, ADamagedOrForeignChunkChangesNothing)
         { "cut in half", juce::MemoryBlock (before.getData(), before.getSize() / 2) },
         { "negative length", badLength },
         { "header only", juce::MemoryBlock (before.getData(), 8) },
+        // Cut inside the root's attributes or between parameters: what is left still parses.
+        { "cut after 46 bytes of XML", juce::MemoryBlock (before.getData(), 8 + 46) },
+        { "cut after 55 bytes of XML", juce::MemoryBlock (before.getData(), 8 + 55) },
+        { "cut after 70 bytes of XML", juce::MemoryBlock (before.getData(), 8 + 70) },
+        { "last byte of its XML missing", juce::MemoryBlock (before.getData(), 8 + xmlLength - 1) },
     };
 
     for (const auto& [what, chunk] : cases)
@@ -228,5 +250,129 @@ TEST_F (HostProgramStateTest, ADamagedOrForeignChunkChangesNothing)
         renderOneBlock (*plugin);
         EXPECT_EQ (componentChunk (hostState (*plugin)), before) << what;
         EXPECT_EQ (plugin->getCurrentProgram(), 1) << what;
+    }
+}
+
+// A host that left a switch at an in-between raw value (0.41 reads as off) reads back exactly what
+// the restored state says, as a validator's state restoration check demands.
+TEST_F (HostProgramStateTest, ARestoreSetsSwitchesToTheStoredValue)
+{
+    struct Case
+    {
+        const char* id;
+        float raw;       // what the host sets before the restore
+        float expected;  // what the saved state says
+    };
+    const Case cases[] {
+        { "ARP_ON", 0.41f, 0.0f },     { "ARP_ROOTTOP", 0.12f, 0.0f }, { "SYNC", 0.3f, 0.0f },
+        { "GLIDE_OSC2", 0.49f, 0.0f }, { "UNI_ON", 0.2f, 0.0f },       { "ENV_SNAP", 0.7f, 1.0f },
+        { "O1_ON", 0.55f, 1.0f },      { "O2_ON", 0.93f, 1.0f },
+    };
+
+    const auto saved = hostState (*plugin);
+    for (const auto& c : cases)
+    {
+        hosted (c.id)->setValueNotifyingHost (c.raw);
+        renderOneBlock (*plugin);
+        ASSERT_FLOAT_EQ (hosted (c.id)->getValue(), c.raw) << c.id;
+    }
+
+    plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+    renderOneBlock (*plugin);
+    for (const auto& c : cases)
+        EXPECT_EQ (hosted (c.id)->getValue(), c.expected) << c.id;
+}
+
+// A state that names only some parameters leaves the others as they are, and the next save
+// still holds a value for every parameter.
+TEST_F (HostProgramStateTest, AParameterMissingFromAStateKeepsItsValue)
+{
+    hosted ("CUTOFF")->setValueNotifyingHost (0.3f);
+    hosted ("ARP_ON")->setValueNotifyingHost (1.0f);
+    const float wave2 = layout.tree.getParameter ("WAVE2")->convertTo0to1 (4.0f);
+    hosted ("WAVE2")->setValueNotifyingHost (wave2);
+    renderOneBlock (*plugin);
+
+    const auto partial = juce::parseXML (R"(<PARAMS program="0" userPreset="">)"
+                                         R"(<PARAM id="RESO" value="0.5"/><PARAM id="O2_ROUTE" value="0"/>)"
+                                         R"(<PARAM id="MASTER" value="-3"/></PARAMS>)");
+    ASSERT_NE (partial, nullptr);
+    restoreChunk (*plugin, chunkOf (*partial));
+    renderOneBlock (*plugin);
+
+    EXPECT_FLOAT_EQ (hosted ("CUTOFF")->getValue(), 0.3f);
+    EXPECT_EQ (hosted ("ARP_ON")->getValue(), 1.0f);
+    EXPECT_EQ (hosted ("WAVE2")->getValue(), wave2);
+    const auto* reso = layout.tree.getParameter ("RESO");
+    EXPECT_FLOAT_EQ (hosted ("RESO")->getValue(), reso->convertTo0to1 (0.5f));
+
+    const auto xml = pluginXml (*plugin);
+    ASSERT_NE (xml, nullptr);
+    int withoutValue = 0;
+    for (const auto* param : xml->getChildWithTagNameIterator ("PARAM"))
+        withoutValue += param->hasAttribute ("value") ? 0 : 1;
+    EXPECT_EQ (withoutValue, 0);
+    EXPECT_EQ (xml->getNumChildElements(), layout.getParameters().size() + 1);
+    EXPECT_NEAR (savedValue (*xml, "CUTOFF"), layout.tree.getParameter ("CUTOFF")->convertFrom0to1 (0.3f), 0.01);
+}
+
+// Only the first "SEQUENCE" is read; another one must not linger and come back with a later save.
+TEST_F (HostProgramStateTest, OnlyTheFirstSequenceCounts)
+{
+    auto xml = pluginXml (*plugin);
+    ASSERT_NE (xml, nullptr);
+    xml->getChildByName ("SEQUENCE")->setAttribute ("steps", "60:90");
+    auto* second = xml->createNewChildElement ("SEQUENCE");
+    second->setAttribute ("steps", "70:80");
+    second->setAttribute ("gridBase", 60);
+    restoreChunk (*plugin, chunkOf (*xml));
+
+    const auto saved = hostState (*plugin);
+    const auto restored = pluginXml (*plugin);
+    ASSERT_NE (restored, nullptr);
+    int sequences = 0;
+    for (const auto* sequence : restored->getChildWithTagNameIterator ("SEQUENCE"))
+    {
+        ++sequences;
+        EXPECT_TRUE (sequence->getStringAttribute ("steps").startsWith ("60:90,-1:100,")) << sequence->toString();
+        EXPECT_EQ (sequence->getIntAttribute ("gridBase"), 36);
+    }
+    EXPECT_EQ (sequences, 1);
+
+    auto fresh = loadPlugin();
+    ASSERT_NE (fresh, nullptr);
+    fresh->setStateInformation (saved.getData(), (int) saved.getSize());
+    const auto again = pluginXml (*fresh);
+    ASSERT_NE (again, nullptr);
+    EXPECT_TRUE (again->getChildByName ("SEQUENCE")->getStringAttribute ("steps").startsWith ("60:90,"));
+}
+
+// Pack folders and file names may hold "~" and ":" here; such a saved user preset comes back.
+TEST (HostUserPresetStateTest, PathsWithTildesAndColonsAreRestored)
+{
+    testhome::ScopedTestHome home;
+    const char* const paths[] { "~Pack/Lead.k74preset", "Pack/Lead:2.k74preset", "~/x.k74preset", "a~b:c/~d:e.k74preset" };
+    for (const auto* path : paths)
+    {
+        const auto file = home.presetFolder().getChildFile ("./" + juce::String (path));
+        ASSERT_TRUE (file.isAChildOf (home.presetFolder())) << path;
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithText ("<CORVANE74_PRESET/>")) << path;
+    }
+
+    auto plugin = hosttest::loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    for (const auto* path : paths)
+    {
+        auto xml = pluginXml (*plugin);
+        ASSERT_NE (xml, nullptr);
+        xml->setAttribute ("program", 4);
+        xml->setAttribute ("userPreset", path);
+        restoreChunk (*plugin, chunkOf (*xml));
+
+        const auto restored = pluginXml (*plugin);
+        ASSERT_NE (restored, nullptr);
+        EXPECT_EQ (restored->getStringAttribute ("userPreset"), juce::String (path));
+        EXPECT_EQ (restored->getIntAttribute ("program"), 4) << path;
     }
 }

@@ -322,7 +322,6 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
         { "../../x.k74preset", false },
         { "Pack/../../../x.k74preset", false },
         { "/etc/passwd", false },
-        { "~/x.k74preset", false },
         { "./Pack/Lead.k74preset", false },
     };
     for (const auto& [path, inside] : cases)
@@ -344,10 +343,15 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
         }
     }
 
-    // A path inside the folder that the list does not hold: nothing selected, the path kept.
-    restoreEdited ([] (juce::XmlElement& xml) { xml.setAttribute ("userPreset", "Pack/Gone.k74preset"); });
-    EXPECT_EQ (processor->selectedPresetId.load(), 0);
-    EXPECT_EQ (processor->currentUserPresetFile, presetFolder().getChildFile ("Pack/Gone.k74preset"));
+    // A path inside the folder that the list does not hold: nothing selected, the path kept. A
+    // leading "~" names a folder of that name inside, not the home folder.
+    for (const auto* path : { "Pack/Gone.k74preset", "~/x.k74preset" })
+    {
+        restoreEdited ([&] (juce::XmlElement& xml) { xml.setAttribute ("userPreset", path); });
+        EXPECT_EQ (processor->selectedPresetId.load(), 0) << path;
+        EXPECT_EQ (processor->currentUserPresetFile.getRelativePathFrom (presetFolder()), path) << path;
+        EXPECT_TRUE (processor->currentUserPresetFile.isAChildOf (presetFolder())) << path;
+    }
 }
 
 TEST_F (PluginStateTest, NonFiniteValuesRestoreAsDefaults)
@@ -363,4 +367,76 @@ TEST_F (PluginStateTest, NonFiniteValuesRestoreAsDefaults)
     });
     for (const auto* id : { "CUTOFF", "RESO", "ATTACK" })
         EXPECT_FLOAT_EQ (getReal (*processor, id), getDefault (*processor, id)) << id;
+}
+
+namespace
+{
+// Counts the value changes each parameter reports to the host.
+class ChangeCounter final : private juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit ChangeCounter (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->addListener (this);
+    }
+
+    ~ChangeCounter() override
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->removeListener (this);
+    }
+
+    juce::StringArray changed;
+
+private:
+    void parameterValueChanged (int index, float) override
+    {
+        changed.add (dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index])->getParameterID());
+    }
+    void parameterGestureChanged (int, bool) override {}
+
+    juce::AudioProcessor& processor;
+};
+} // namespace
+
+// A host may leave any raw value on any parameter. Restoring a state then tells the host of a change
+// only where the value it reads back differs: never for a state saved from the same values, and
+// for switches left between their two steps only those switches.
+TEST_F (PluginStateTest, ARestoreReportsOnlyRealChanges)
+{
+    juce::Random random (74);
+    for (int round = 0; round < 20; ++round)
+    {
+        for (auto* parameter : processor->getParameters())
+            parameter->setValueNotifyingHost (random.nextFloat());
+        const auto block = save();
+
+        juce::StringArray between;
+        std::map<juce::String, float> expected;
+        for (auto* parameter : processor->getParameters())
+        {
+            auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+            const bool stepped = ranged->getNormalisableRange().interval > 0.0f;
+            const float onGrid = ranged->convertTo0to1 (ranged->convertFrom0to1 (parameter->getValue()));
+            if (stepped && onGrid != parameter->getValue())
+                between.add (ranged->getParameterID());
+            expected[ranged->getParameterID()] = stepped ? onGrid : parameter->getValue();
+        }
+
+        {
+            ChangeCounter counter (*processor);
+            restore (block);
+            EXPECT_EQ (counter.changed, between) << round;
+        }
+        for (auto* parameter : processor->getParameters())
+        {
+            const auto id = dynamic_cast<juce::RangedAudioParameter*> (parameter)->getParameterID();
+            EXPECT_EQ (parameter->getValue(), expected.at (id)) << id;
+        }
+
+        ChangeCounter counter (*processor);
+        restore (save());
+        EXPECT_TRUE (counter.changed.isEmpty()) << counter.changed.joinIntoString (" ");
+    }
 }
