@@ -2,6 +2,7 @@
 // program change loads it, played with a short phrase that suits its category, written to WAV and
 // measured: peak, peak before the soft clipper, loudness after the attack, voices started.
 #include "Audition.h"
+#include "TwinDistance.h"
 
 #include "presets/FactoryPreset.h"
 
@@ -19,6 +20,8 @@ struct Options
     juce::File folder { juce::File::getCurrentWorkingDirectory().getChildFile ("bank-audition") };
     bool writeWav = true;
     double tailSeconds = 1.5;
+    bool twins = false;
+    int renders = twins::defaultRenders;
 };
 
 void printUsage()
@@ -29,6 +32,8 @@ void printUsage()
                  "  -o, --out FOLDER    where the WAV files go (default ./bank-audition)\n"
                  "  --no-wav            measure only\n"
                  "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
+                 "  --twins             instead: how far apart the presets sound on one held triad (dB, see its header)\n"
+                 "  --renders N         renders per preset for --twins (default 3)\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -72,6 +77,10 @@ bool parseArguments (const juce::StringArray& args, Options& options)
             options.folder = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (arg == "--no-wav")
             options.writeWav = false;
+        else if (arg == "--twins")
+            options.twins = true;
+        else if (arg == "--renders" && i + 1 < args.size())
+            options.renders = juce::jlimit (1, 20, args[++i].getIntValue());
         else if (arg == "--tail" && i + 1 < args.size())
             options.tailSeconds = juce::jlimit (0.0, 30.0, args[++i].getDoubleValue());
         else if (! addRange (arg, options.indices))
@@ -163,5 +172,7 @@ int main (int argc, char* argv[])
         printUsage();
         return 2;
     }
+    if (options.twins)
+        return twins::printReport (options.indices, options.renders);
     return run (options);
 }
