@@ -187,12 +187,12 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "REV_MIX", 0.35f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/French Space Pop", "Rendezvous Theme", { // 137
-            { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
-            { "CUTOFF", 2000.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.4f }, { "F_DECAY", 0.4f },
-            { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.01f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.4f },
-            { "GLIDE", 0.05f }, { "LFO1_RATE", 5.8f }, { "LFO1_DELAY", 0.35f },
-            { "LFO1_PITCH", 0.18f }, { "CHORUS", 1.0f }, { "DLY_TIME", 1.0f }, { "DLY_MIX", 0.28f },
-            { "REV_MIX", 0.3f }, { "MASTER", -4.5f }
+            { "WAVE1", 4.0f }, { "OSC1LVL", 0.6f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 0.0f },
+            { "OSC2LVL", 0.9f }, { "CUTOFF", 3200.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.25f },
+            { "ATTACK", 0.02f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.6f }, { "GLIDE", 0.06f },
+            { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.3f }, { "PH_MIX", 0.5f }, { "PH_FEEDBACK", 0.6f },
+            { "DLY_TIME", 4.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.85f },
+            { "REV_MIX", 0.35f }, { "MASTER", -6.5f }
         } },
         { "ARTISTS/French Space Pop", "Chronology Pulse", { // 138
             { "ARP_ON", 1.0f }, { "ARP_RUN", 9.0f }, { "ARP_GATE", 0.3f }, { "ARP_P1", 2.0f },

@@ -32,12 +32,12 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DLY_FB", 0.4f }, { "DLY_MIX", 0.25f }, { "REV_MIX", 0.15f }, { "MASTER", 4.0f }
         } },
         { "ARTISTS/Berlin School", "Stratos Flutes", { // 150
-            { "WAVE1", 3.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.3f },
-            { "NOISE", 0.06f }, { "CUTOFF", 2200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
-            { "F_ATTACK", 0.08f }, { "ATTACK", 0.08f }, { "DECAY", 0.5f }, { "SUSTAIN", 0.85f },
-            { "RELEASE", 0.35f }, { "LFO1_RATE", 5.2f }, { "LFO1_DELAY", 0.5f }, { "LFO1_PITCH", 0.12f },
-            { "NOISE_TYPE", 1.0f }, { "REV_MIX", 0.3f }, { "DIRT_WOW", 0.25f }, { "DIRT_FLUTTER", 0.3f },
-            { "MASTER", -5.3f }
+            { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
+            { "NOISE", 0.05f }, { "NOISE_TYPE", 1.0f }, { "FLT_MODE", 4.0f }, { "CUTOFF", 1100.0f },
+            { "RESO", 0.2f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.15f }, { "SUSTAIN", 0.9f },
+            { "RELEASE", 0.6f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.45f },
+            { "DIRT_TONE", 0.55f }, { "DIRT_WOW", 0.5f }, { "DIRT_FLUTTER", 0.55f }, { "DIRT_HISS", 0.15f },
+            { "MASTER", 3.0f }
         } },
         { "ARTISTS/Berlin School", "Thief Bass", { // 151
             { "DETUNE", -8.0f }, { "OSC2LVL", 0.45f }, { "SUB", 0.5f }, { "CUTOFF", 180.0f }, { "RESO", 0.5f },
@@ -307,11 +307,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         // ---- ARTISTS/Uplifting Trance ----
         { "ARTISTS/Uplifting Trance", "State of Supersaw", { // 186
-            { "WAVE1", 2.0f }, { "OSC2LVL", 0.0f }, { "SS_DETUNE", 0.5f }, { "SS_MIX", 0.8f },
-            { "CUTOFF", 6000.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.5f }, { "O3_ON", 1.0f }, { "O3_WAVE", 2.0f }, { "O3_LVL", 0.6f },
-            { "O3_FINE", 12.0f }, { "CHORUS", 1.0f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.75f },
-            { "REV_MIX", 0.3f }, { "MASTER", -4.9f }
+            { "WAVE1", 2.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f }, { "SS_DETUNE", 0.8f },
+            { "SS_MIX", 1.0f }, { "CUTOFF", 9000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f },
+            { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f }, { "RELEASE", 0.6f }, { "O3_ON", 1.0f },
+            { "O3_WAVE", 2.0f }, { "O3_LVL", 0.25f }, { "O3_OCT", -1.0f }, { "CHORUS", 3.0f },
+            { "REV_SIZE", 0.95f }, { "REV_MIX", 0.45f }, { "MASTER", -7.5f }
         } },
         { "ARTISTS/Uplifting Trance", "Uplifting Pluck", { // 187
             { "WAVE1", 2.0f }, { "OSC2LVL", 0.0f }, { "SS_DETUNE", 0.35f }, { "CUTOFF", 900.0f },
@@ -385,11 +385,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "PH_MIX", 0.3f }, { "MASTER", 3.3f }
         } },
         { "ARTISTS/Munich Disco", "Disco Synth Lead", { // 196
-            { "WAVE2", 0.0f }, { "DETUNE", 5.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 2500.0f },
-            { "RESO", 0.25f }, { "FENV_AMT", 0.35f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.005f },
-            { "SUSTAIN", 0.85f }, { "RELEASE", 0.25f }, { "LFO1_RATE", 6.0f }, { "LFO1_DELAY", 0.35f },
-            { "LFO1_PITCH", 0.18f }, { "GLIDE", 0.05f },
-            { "DLY_MIX", 0.22f }, { "REV_MIX", 0.2f }, { "MASTER", -0.7f }
+            { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 4.0f }, { "OSC2LVL", 0.45f },
+            { "CUTOFF", 900.0f }, { "RESO", 0.55f }, { "DRIVE", 2.0f }, { "FENV_AMT", 0.6f },
+            { "F_DECAY", 0.18f }, { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.002f }, { "SUSTAIN", 0.85f },
+            { "RELEASE", 0.12f }, { "GLIDE", 0.03f }, { "DLY_TIME", 3.0f }, { "DLY_FB", 0.25f },
+            { "DLY_MIX", 0.2f }, { "MASTER", -0.7f }
         } },
         { "ARTISTS/Munich Disco", "Sparkle Hats Pad", { // 197
             { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.6f },
@@ -506,20 +506,20 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Synthwave", "Outrun Lead", { // 213
-            { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "CUTOFF", 2800.0f }, { "RESO", 0.25f },
-            { "FENV_AMT", 0.3f }, { "F_DECAY", 0.5f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.005f },
-            { "SUSTAIN", 0.9f }, { "RELEASE", 0.35f }, { "LFO1_RATE", 5.5f }, { "LFO1_DELAY", 0.4f },
-            { "LFO1_PITCH", 0.15f }, { "GLIDE", 0.05f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f },
-            { "O3_LVL", 0.25f }, { "O3_OCT", 1.0f }, { "CHORUS", 1.0f }, { "DLY_FB", 0.4f },
-            { "DLY_MIX", 0.28f }, { "REV_MIX", 0.25f }, { "MASTER", -1.0f }
+            { "WAVE1", 6.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 0.0f }, { "DETUNE", 14.0f }, { "CUTOFF", 2600.0f },
+            { "RESO", 0.4f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.5f },
+            { "ATTACK", 0.04f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.2f }, { "LFO1_RATE", 4.5f },
+            { "LFO1_DELAY", 0.5f }, { "LFO1_PITCH", 0.25f }, { "GLIDE", 0.08f }, { "CHORUS", 3.0f },
+            { "DLY_FB", 0.5f }, { "DLY_MIX", 0.35f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f },
+            { "DIRT_WOW", 0.2f }, { "MASTER", 0.0f }
         } },
         { "ARTISTS/Synthwave", "Neon Pad", { // 214
-            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.25f }, { "DETUNE", 9.0f },
-            { "OSC2LVL", 0.5f }, { "CUTOFF", 1800.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.2f },
-            { "F_ATTACK", 1.0f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.6f }, { "ATTACK", 0.6f },
-            { "SUSTAIN", 0.95f }, { "RELEASE", 2.0f }, { "LFO2_RATE", 0.5f },
-            { "CHORUS", 2.0f }, { "DLY_MIX", 0.12f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f },
-            { "MASTER", -3.0f }
+            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.35f }, { "DETUNE", 9.0f },
+            { "OSC2LVL", 0.5f }, { "CUTOFF", 1800.0f }, { "RESO", 0.4f }, { "FENV_AMT", 0.2f },
+            { "F_ATTACK", 0.6f }, { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.6f }, { "ATTACK", 0.15f },
+            { "SUSTAIN", 0.95f }, { "RELEASE", 1.5f }, { "LFO1_RATE", 0.3f }, { "LFO1_FILTER", 0.4f },
+            { "LFO2_RATE", 0.5f }, { "CHORUS", 2.0f }, { "PH_MIX", 0.4f }, { "REV_MIX", 0.35f },
+            { "MASTER", 1.0f }
         } },
         { "ARTISTS/Synthwave", "VHS Keys", { // 215
             { "WAVE1", 13.0f }, { "WAVE2", 3.0f }, { "SHAPE1", 0.25f }, { "OSC2LVL", 0.4f },

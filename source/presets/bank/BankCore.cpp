@@ -98,12 +98,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "MW_DEPTH", 0.8f }, { "MASTER", 0.5f }
         } },
         { "LEAD", "Trance Lead", { // 12
-            { "WAVE1", 2.0f }, { "SS_DETUNE", 0.45f }, { "SS_MIX", 0.75f }, { "WAVE2", 0.0f },
-            { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f }, { "CUTOFF", 5000.0f }, { "RESO", 0.15f },
-            { "FENV_AMT", 0.2f }, { "F_DECAY", 0.4f }, { "ATTACK", 0.005f }, { "SUSTAIN", 0.85f },
-            { "RELEASE", 0.3f }, { "GLIDE", 0.02f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f },
-            { "DLY_MIX", 0.25f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.25f }, { "KEYTRK", 0.6f },
-            { "MW_DEPTH", 0.6f }, { "CHORUS", 1.0f }, { "MASTER", 2.5f }
+            { "WAVE1", 2.0f }, { "SS_DETUNE", 0.55f }, { "SS_MIX", 0.7f }, { "WAVE2", 0.0f },
+            { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f }, { "CUTOFF", 4500.0f }, { "RESO", 0.25f },
+            { "FENV_AMT", 0.5f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.35f }, { "ATTACK", 0.003f },
+            { "SUSTAIN", 0.8f }, { "RELEASE", 0.3f }, { "GLIDE", 0.02f }, { "DLY_FB", 0.5f },
+            { "DLY_MIX", 0.3f }, { "REV_MIX", 0.35f }, { "MW_DEPTH", 0.6f },
+            { "MASTER", 2.5f }
         } },
         { "LEAD", "Square Lead", { // 13
             { "WAVE1", 1.0f }, { "PW", 0.5f }, { "WAVE2", 1.0f }, { "DETUNE", 9.0f },
@@ -114,13 +114,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "KEYTRK", 0.6f }, { "MASTER", -4.5f }
         } },
         { "LEAD", "Soft Flute", { // 14
-            { "WAVE1", 3.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.15f },
-            { "NOISE", 0.08f }, { "NOISE_TYPE", 1.0f }, { "CUTOFF", 2200.0f }, { "RESO", 0.05f },
-            { "FENV_AMT", 0.1f }, { "KEYTRK", 0.8f }, { "ATTACK", 0.08f }, { "DECAY", 0.4f },
-            { "SUSTAIN", 0.85f }, { "RELEASE", 0.3f }, { "LFO1_RATE", 4.8f },
-            { "LFO1_DELAY", 0.6f }, { "LFO1_PITCH", 0.12f }, { "LFO1_AMP", 0.08f },
-            { "REV_MIX", 0.25f }, { "VELSENS", 0.4f }, { "NOISE_COLOR", 0.3f },
-            { "MW_DEPTH", 0.3f }, { "MASTER", 1.5f }
+            { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.12f },
+            { "NOISE", 0.12f }, { "NOISE_TYPE", 1.0f }, { "NOISE_COLOR", 0.5f }, { "CUTOFF", 3500.0f },
+            { "RESO", 0.05f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.0f },
+            { "KEYTRK", 0.8f }, { "ATTACK", 0.06f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.2f },
+            { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 0.6f }, { "LFO1_PITCH", 0.1f }, { "REV_MIX", 0.12f },
+            { "MW_DEPTH", 0.3f }, { "MASTER", -1.0f }
         } },
         { "LEAD", "Screamer", { // 15
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC2LVL", 0.9f },
@@ -337,13 +336,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "MASTER", -5.0f }
         } },
         { "BRASS & STRINGS", "Slow Strings", { // 41
-            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 7.0f }, { "OSC2LVL", 0.8f },
-            { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 1.2f },
-            { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.7f }, { "ATTACK", 0.9f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 2.0f }, { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 1.0f },
-            { "LFO1_PITCH", 0.08f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.0f }, { "DRIFT", 0.4f },
-            { "MASTER", -5.5f }
+            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
+            { "FLT_MODE", 1.0f }, { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.25f },
+            { "F_ATTACK", 2.0f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.7f }, { "ATTACK", 1.5f },
+            { "SUSTAIN", 1.0f }, { "RELEASE", 2.0f }, { "LFO1_DELAY", 0.8f }, { "LFO1_PITCH", 0.1f },
+            { "CHORUS", 3.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", -0.35f },
+            { "O2_PAN", 0.35f }, { "F_RELEASE", 2.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.0f }
         } },
         { "BRASS & STRINGS", "Pizzicato", { // 42
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "DETUNE", 4.0f }, { "OSC2LVL", 0.8f },
