@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 // Two modulated delay lines swept in opposite directions around 6 ms, added to the dry signal.
 
@@ -12,13 +12,14 @@ constexpr float dryGain = 0.7f;
 constexpr float wetGain = 0.6f;
 } // namespace
 
-void ZentrikAudioProcessor::processChorus (juce::AudioBuffer<float>& buffer)
+void effects::processChorus (ChorusState& chorus, const MasterChainParameters& params, double sampleRate,
+                             juce::AudioBuffer<float>& buffer) noexcept
 {
-    const int mode = juce::jlimit (0, numModes - 1, effectParams.chorusMode.readIndex());
+    const int mode = juce::jlimit (0, numModes - 1, params.chorusMode.readIndex());
     if (mode == 0 || buffer.getNumChannels() == 0)
         return;
 
-    const double sr = currentSampleRate;
+    const double sr = sampleRate;
     const double increment = lfoRatesHz[mode] / sr;
     const double depth = depthsMs[mode];
     const double samplesPerMs = sr / 1000.0;

@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 // A tempo-synced ping-pong echo: the left line takes the input and the right line's repeats, the
 // right line the left line's; each repeat passes a one-pole smoother that darkens it.
@@ -13,19 +13,20 @@ constexpr double minDelaySamples = 1.0;
 constexpr float repeatSmoothing = 0.35f;
 } // namespace
 
-void ZentrikAudioProcessor::processDelay (juce::AudioBuffer<float>& buffer, double bpm)
+void effects::processDelay (DelayState& delay, const MasterChainParameters& params, double sampleRate, double bpm,
+                            juce::AudioBuffer<float>& buffer) noexcept
 {
-    const float mix = effectParams.delayMix.read();
+    const float mix = params.delayMix.read();
     if (mix <= minimumMix || buffer.getNumChannels() == 0)
         return;
 
-    const double sr = currentSampleRate;
-    const double beats = timeBeats[juce::jlimit (0, numTimes - 1, effectParams.delayTime.readIndex())];
+    const double sr = sampleRate;
+    const double beats = timeBeats[juce::jlimit (0, numTimes - 1, params.delayTime.readIndex())];
     const double capacity = (double) std::min (delay.left.getMaximumDelayInSamples(),
                                                delay.right.getMaximumDelayInSamples());
     const double upper = std::min (maxDelaySeconds * sr, capacity);
-    const auto d = (float) juce::jlimit (minDelaySamples, upper, beats * 60.0 / sanitiseHostTempo (bpm) * sr);
-    const float fb = effectParams.delayFeedback.read();
+    const auto d = (float) juce::jlimit (minDelaySamples, upper, beats * 60.0 / safeTempo (bpm) * sr);
+    const float fb = params.delayFeedback.read();
 
     const int n = buffer.getNumSamples();
     float* left = buffer.getWritePointer (0);

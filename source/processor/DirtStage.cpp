@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 // Sample-and-hold, bit reduction, a DC-blocked fuzz and a one-pole tone control, blended with
 // the dry signal.
@@ -23,17 +23,18 @@ constexpr double toneMaxShare = 0.45;
 constexpr int maxChannels = 2;
 } // namespace
 
-void ZentrikAudioProcessor::processDirt (juce::AudioBuffer<float>& buffer)
+void effects::processDirt (DirtState& dirt, const MasterChainParameters& params, double sampleRate,
+                           juce::AudioBuffer<float>& buffer) noexcept
 {
-    const float mix = effectParams.dirtMix.read();
+    const float mix = params.dirtMix.read();
     if (mix < minimumMix)
         return;
 
-    const double sr = currentSampleRate;
-    const double rate = effectParams.dirtRate.read();
-    const float bits = effectParams.dirtBits.read();
-    const float fuzz = effectParams.dirtFuzz.read();
-    const float tone = effectParams.dirtTone.read();
+    const double sr = sampleRate;
+    const double rate = params.dirtRate.read();
+    const float bits = params.dirtBits.read();
+    const float fuzz = params.dirtFuzz.read();
+    const float tone = params.dirtTone.read();
 
     const bool holdOn = std::min (sr * holdRateShare, holdRateCeiling) > rate;
     const bool crushOn = bits < crushOffAbove;

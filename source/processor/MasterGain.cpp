@@ -1,6 +1,6 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
-void ZentrikAudioProcessor::applyMasterGain (juce::AudioBuffer<float>& buffer)
+void effects::applyMasterGain (float& previousGain, float target, juce::AudioBuffer<float>& buffer) noexcept
 {
     const int n = buffer.getNumSamples();
 
@@ -8,13 +8,12 @@ void ZentrikAudioProcessor::applyMasterGain (juce::AudioBuffer<float>& buffer)
     if (n <= 0)
         return;
 
-    const float target = masterGainTarget();
-    const float step = (target - previousMasterGain) / (float) n;
+    const float step = (target - previousGain) / (float) n;
 
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
     {
         auto* samples = buffer.getWritePointer (ch);
-        float gain = previousMasterGain;
+        float gain = previousGain;
         for (int k = 0; k < n; ++k)
         {
             samples[k] = std::tanh (samples[k] * gain);
@@ -22,5 +21,5 @@ void ZentrikAudioProcessor::applyMasterGain (juce::AudioBuffer<float>& buffer)
         }
     }
 
-    previousMasterGain = target;
+    previousGain = target;
 }

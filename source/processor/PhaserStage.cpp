@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 #include "engine/LfoDivisions.h"
 
@@ -18,20 +18,21 @@ constexpr double channelPhaseOffset = 0.25;
 constexpr int maxChannels = 2;
 } // namespace
 
-void ZentrikAudioProcessor::processPhaser (juce::AudioBuffer<float>& buffer, double bpm)
+void effects::processPhaser (PhaserState& phaser, const MasterChainParameters& params, double sampleRate, double bpm,
+                             juce::AudioBuffer<float>& buffer) noexcept
 {
-    const float mix = effectParams.phaserMix.read();
+    const float mix = params.phaserMix.read();
     if (mix < minimumMix)
         return;
 
-    const double sr = currentSampleRate;
-    const int numStages = stageCounts[juce::jlimit (0, numStageChoices - 1, effectParams.phaserStages.readIndex())];
-    const double rateHz = effectParams.phaserSync.isOn()
-        ? sanitiseHostTempo (bpm) / 60.0 / getLfoSyncDivisionBeats (effectParams.phaserDivision.readIndex())
-        : (double) effectParams.phaserRate.read();
+    const double sr = sampleRate;
+    const int numStages = stageCounts[juce::jlimit (0, numStageChoices - 1, params.phaserStages.readIndex())];
+    const double rateHz = params.phaserSync.isOn()
+        ? safeTempo (bpm) / 60.0 / getLfoSyncDivisionBeats (params.phaserDivision.readIndex())
+        : (double) params.phaserRate.read();
     const double increment = rateHz / sr;
-    const double depth = effectParams.phaserDepth.read();
-    const float feedback = effectParams.phaserFeedback.read();
+    const double depth = params.phaserDepth.read();
+    const float feedback = params.phaserFeedback.read();
     const float wetDivisor = mix + 1.0f;
 
     const int numChannels = std::min (maxChannels, buffer.getNumChannels());

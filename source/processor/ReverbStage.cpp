@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 // The framework's freeverb-style reverb.
 //
@@ -27,22 +27,22 @@ juce::Reverb::Parameters reverbParameters (float mix, float roomSize) noexcept
 }
 } // namespace
 
-void ZentrikAudioProcessor::prepareReverb (double sampleRate)
+void effects::prepareReverb (juce::Reverb& reverb, const MasterChainParameters& params, double sampleRate)
 {
     // Settle the reverb's smoothed gains where the stage starts from (dry at unity, no wet), so
     // the first block after the mix leaves zero does not ramp in from the framework's defaults.
-    reverb.setParameters (reverbParameters (0.0f, effectParams.reverbSize.read()));
+    reverb.setParameters (reverbParameters (0.0f, params.reverbSize.read()));
     reverb.setSampleRate (sampleRate);
     reverb.reset();
 }
 
-void ZentrikAudioProcessor::processReverb (juce::AudioBuffer<float>& buffer)
+void effects::processReverb (juce::Reverb& reverb, const MasterChainParameters& params, juce::AudioBuffer<float>& buffer) noexcept
 {
-    const float mix = effectParams.reverbMix.read();
+    const float mix = params.reverbMix.read();
     if (mix <= minimumMix || buffer.getNumChannels() == 0)
         return;
 
-    reverb.setParameters (reverbParameters (mix, effectParams.reverbSize.read()));
+    reverb.setParameters (reverbParameters (mix, params.reverbSize.read()));
 
     const int n = buffer.getNumSamples();
     if (buffer.getNumChannels() == 1)

@@ -1,4 +1,4 @@
-#include "processor/ZentrikAudioProcessor.h"
+#include "processor/MasterChainStages.h"
 
 // Tape wow and flutter (a fully wet modulated delay), then hiss and vinyl crackle whose level
 // follows an envelope of the voices' activity, so the noise fades out once the instrument is
@@ -33,17 +33,18 @@ constexpr float crackleLowPassCoef = 0.45f;
 constexpr int maxChannels = 2;
 } // namespace
 
-void ZentrikAudioProcessor::processTape (juce::AudioBuffer<float>& buffer, float voicePeak)
+void effects::processTape (TapeState& tape, const MasterChainParameters& params, double sampleRate, float voicePeak,
+                           juce::AudioBuffer<float>& buffer) noexcept
 {
-    const double sr = currentSampleRate;
+    const double sr = sampleRate;
     const int n = buffer.getNumSamples();
     const int numChannels = std::min (maxChannels, buffer.getNumChannels());
     float* channels[maxChannels] {};
     for (int c = 0; c < numChannels; ++c)
         channels[c] = buffer.getWritePointer (c);
 
-    const float wow = effectParams.tapeWow.read();
-    const float flutter = effectParams.tapeFlutter.read();
+    const float wow = params.tapeWow.read();
+    const float flutter = params.tapeFlutter.read();
 
     if (wow > modulationOnAbove || flutter > modulationOnAbove)
     {
@@ -94,8 +95,8 @@ void ZentrikAudioProcessor::processTape (juce::AudioBuffer<float>& buffer, float
     else
         tape.activity = (float) (tape.activity * std::exp (-duration / activityDecaySeconds));
 
-    const float hiss = effectParams.tapeHiss.read();
-    const float crackle = effectParams.tapeCrackle.read();
+    const float hiss = params.tapeHiss.read();
+    const float crackle = params.tapeCrackle.read();
     const float env = tape.activity;
 
     if (env < activityAudible || (hiss < noiseOnAbove && crackle < noiseOnAbove))
