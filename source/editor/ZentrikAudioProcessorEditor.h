@@ -151,6 +151,9 @@ public:
     virtual void showMessage (const juce::String& title, const juce::String& message);
     virtual void showConfirmDialog (const juce::String& title, const juce::String& message,
                                     const juce::String& confirmText, std::function<void()> action);
+    // The one question before a chosen file is written under another name that already exists
+    // (SAVE .MID and the pack export); `replace` runs only once the user agrees.
+    void confirmReplacingFile (const juce::File& file, std::function<void()> replace);
     // Opens `dialog` as an asynchronous modal window that deletes itself when dismissed and calls
     // `onResult` with the button's result only while this editor still exists.
     void launchDialog (std::unique_ptr<juce::AlertWindow> dialog, std::function<void (int)> onResult);

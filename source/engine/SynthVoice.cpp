@@ -66,6 +66,7 @@ void SynthVoice::prepare (double sampleRate, int maxBlockSize)
     voiceSampleRate = sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : defaultSampleRate;
     ribbonStep = 1.0 - std::exp (-controlBlockSize / (ribbonSmoothingSeconds * voiceSampleRate));
     noiseColourCoef = NoiseSource::colourCoefficient (voiceSampleRate);
+    stealFade.prepare (voiceSampleRate);
 
     for (auto& l : layers)
     {
@@ -171,7 +172,12 @@ void SynthVoice::stopNote (float, bool allowTailOff)
     }
 
     if (! allowTailOff)
+    {
+        // Cut off while sounding (stolen for a new note): what it was putting out fades away.
+        if (isVoiceActive())
+            stealFade.start();
         clearCurrentNote();
+    }
 }
 
 void SynthVoice::pitchWheelMoved (int newValue)

@@ -4,6 +4,7 @@
 #include "engine/LayerFilterBank.h"
 #include "engine/MotionLane.h"
 #include "engine/NoiseSource.h"
+#include "engine/StealFade.h"
 #include "engine/UnisonMember.h"
 #include "engine/VoiceSharedState.h"
 
@@ -137,6 +138,7 @@ private:
     juce::Random random;
     NoiseSource noise;
     double voiceSampleRate = 44100.0;
+    StealFade stealFade;
     double targetNote = 60.0;
     double glidedNote = 60.0;
     double subPhase = 0.0;

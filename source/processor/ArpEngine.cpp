@@ -113,13 +113,54 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep
                             && std::abs (position - hostNextPosition) <= roundingBeats;
 
+    const auto stepBeat = [beatsPerStep, swingFactor] (std::int64_t step)
+    {
+        return step * beatsPerStep + ((step & 1) != 0 ? swingFactor * beatsPerStep : 0.0);
+    };
+
+    double lastPlayedBeat = -std::numeric_limits<double>::infinity();
+
+    // A host that wraps its loop inside a block starts the next block a little past the loop
+    // start, so the step there lies just behind this block's position and the grid alone would
+    // never play it. After any move, the latest step within one block before the position plays
+    // at sample 0 with its own grid index; not when the previous block played it already (a small
+    // move back), nor when the previous block played a step at or after the moment it stands for
+    // (the step on the loop's end, which sounded at the wrap itself).
+    if (! continuous)
+    {
+        const double windowStart = position - numSamples / samplesPerBeat;
+        std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+        auto j = (std::int64_t) std::floor (windowStart / beatsPerStep) - 1;
+        for (std::int64_t i = 0; i < (std::int64_t) numSamples + 4; ++i, ++j)
+        {
+            const double beat = stepBeat (j);
+            if (beat >= position - positionTolerance)
+                break;
+            if (beat > windowStart + positionTolerance) // one block back is the previous block's own
+                latest = j;
+        }
+
+        if (latest != std::numeric_limits<std::int64_t>::min())
+        {
+            const double beat = stepBeat (latest);
+            const bool playedBefore = hostStepKnown && beatsPerStep == hostBeatsPerStep
+                                      && beat >= hostBlockStart - positionTolerance && beat < hostNextPosition - positionTolerance;
+            const bool coveredAtWrap = hostStepKnown && hostLastPlayedBeforeEnd <= position - beat + positionTolerance;
+            if (! playedBefore && ! coveredAtWrap)
+            {
+                playStep (midi, numSamples, 0.0, floorMod (latest, length), beatsPerStep * samplesPerBeat, settings);
+                lastPlayedBeat = position;
+            }
+        }
+    }
+
     // At most one step per sample plus those around the block's ends: a hard stop whatever the numbers.
     const std::int64_t maxIterations = (std::int64_t) numSamples + 4;
     std::int64_t k = (std::int64_t) std::floor (position / beatsPerStep) - 1;
 
     for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
     {
-        const double beat = k * beatsPerStep + ((k & 1) != 0 ? swingFactor * beatsPerStep : 0.0);
+        const double beat = stepBeat (k);
         if (beat >= blockEnd - positionTolerance)
             break;
 
@@ -129,13 +170,16 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
 
         playStep (midi, numSamples, (beat - position) * samplesPerBeat, floorMod (k, length),
                   beatsPerStep * samplesPerBeat, settings);
+        lastPlayedBeat = juce::jmax (beat, position);
     }
 
     // Every step before this block's end has now been played or passed over.
     lastHostStep = k - 1;
     hostStepKnown = true;
+    hostBlockStart = position;
     hostNextPosition = blockEnd;
     hostBeatsPerStep = beatsPerStep;
+    hostLastPlayedBeforeEnd = blockEnd - lastPlayedBeat;
     freeClockRunning = false;
 }
 

@@ -153,6 +153,10 @@ public:
     std::int64_t lastHostStep = 0;
     double hostNextPosition = 0.0;
     double hostBeatsPerStep = 0.0;
+    // Where the last host block started, and how far before its end it played its last step
+    // (infinite when it played none).
+    double hostBlockStart = 0.0;
+    double hostLastPlayedBeforeEnd = 0.0;
 
     // Scratch lists of the pool operations, reserved once.
     std::vector<ArpNoteEntry> sourceNotes;

@@ -9,6 +9,7 @@
 #include "engine/LadderFilter.h"
 #include "engine/MotionLane.h"
 #include "engine/NoiseSource.h"
+#include "engine/StealFade.h"
 #include "engine/UnisonMember.h"
 #include "engine/VoiceSharedState.h"
 
@@ -141,6 +142,7 @@ private:
     juce::Random random;
     NoiseSource noise;
     double voiceSampleRate = 44100.0;
+    StealFade stealFade;
     double targetNote = 60.0;
     double glidedNote = 60.0;
     double subPhase = 0.0;

@@ -321,3 +321,47 @@ TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
     EXPECT_EQ (counter.count(), 0u);
     EXPECT_GE (midi.getNumEvents(), 30); // six notes on and off at each of three steps
 }
+
+// A host that wraps its loop inside a block, with no block split at the loop point: a loop
+// shorter than one step still plays its step once a pass, read through the processor's play head.
+TEST_F (ArpProcessorTest, HostLoopWrappedInsideABlockPlaysOnceAPass)
+{
+    struct Case
+    {
+        const char* name;
+        float rate;   // "ARP_RATE" index
+        double beats; // loop length, from beat 0
+    };
+    const Case cases[] { { "1/1 in a 1-beat loop", 4.0f, 1.0 }, { "1/2 in a 1-beat loop", 5.0f, 1.0 },
+                         { "1/4 in a half-beat loop", 0.0f, 0.5 } };
+
+    for (const auto& c : cases)
+    {
+        processor.releaseResources();
+        processor.prepareToPlay (sampleRate, blockSize);
+        FakePlayHead transport;
+        transport.bpm = 120.0;
+        transport.playing = true;
+        processor.setPlayHead (&transport);
+        set ("ARP_ON", 1.0f);
+        set ("ARP_SYNC", 1.0f);
+        set ("ARP_RATE", c.rate);
+        set ("ARP_GATE", 0.1f);
+        log = {};
+        elapsed = 0;
+
+        const double samplesPerBeat = sampleRate / 2.0;
+        const auto loopSamples = (std::int64_t) (c.beats * samplesPerBeat);
+        constexpr int passes = 8;
+        for (std::int64_t start = 0; start < passes * loopSamples; start += blockSize)
+        {
+            transport.ppq = (double) (start % loopSamples) / samplesPerBeat;
+            render (start == 0 ? key (60, true) : juce::MidiBuffer {});
+        }
+
+        EXPECT_EQ (log.ons().size(), (size_t) passes) << c.name;
+        set ("ARP_ON", 0.0f);
+        render();
+        processor.setPlayHead (nullptr);
+    }
+}

@@ -51,8 +51,10 @@ TEST (FactoryBankSoundTest, EveryPresetSoundsAtTheBankLevel)
         levels[i] = result.rmsDb;
 
         // No offset and no slow wander: they take headroom, bend the clipper and move a speaker
-        // cone without making a sound.
-        EXPECT_LT (result.dcRatio, 0.01f);
+        // cone without making a sound. The curved feedback of the phaser and the clipper, after the
+        // chain's high-pass, leave a trace of up to about 1 % that varies with the random start
+        // phases; an offset from the voices measured 10 to 280 %.
+        EXPECT_LT (result.dcRatio, 0.02f);
         if (! isNoiseSwell (bank[i].name))
         {
             EXPECT_LE (result.lowShare, 0.05f) << "power below 20 Hz";

@@ -110,6 +110,32 @@ TEST_F (PresetDialogsTest, ReplacingAPresetAsksFirst)
     EXPECT_EQ (processor->selectedPresetId.load(), 10000 + indexOf ("Pads", "Twin"));
 }
 
+// A pack that cleans to nothing saves into "My Presets", so the question looks there too.
+TEST_F (PresetDialogsTest, APackThatCleansToNothingAsksBeforeReplacingInMyPresets)
+{
+    presettest::setReal (*processor, "CUTOFF", 1000.0f);
+    saveThroughDialog ("Twin", "My Presets");
+    const auto file = presetFolder().getChildFile ("My Presets").getChildFile ("Twin.k74preset");
+    const auto original = file.loadFileAsString();
+    ASSERT_TRUE (original.contains ("CUTOFF"));
+    presettest::setReal (*processor, "CUTOFF", 3000.0f);
+
+    for (const auto* pack : { "...", "~", "?", " . " })
+    {
+        SCOPED_TRACE (pack);
+        saveThroughDialog ("Twin", pack);
+
+        auto* confirm = openDialog();
+        ASSERT_NE (confirm, nullptr);
+        EXPECT_EQ (confirm->getName(), "Replace Preset?");
+        EXPECT_EQ (messageOf (*confirm), "\"Twin\" already exists in the pack \"My Presets\". Replace it?");
+        answer (0);
+        EXPECT_EQ (file.loadFileAsString(), original);
+    }
+
+    EXPECT_EQ (listing(), juce::StringArray ("My Presets/Twin"));
+}
+
 TEST_F (PresetDialogsTest, MenuEnablesExportAndDeleteOnlyWhenThereIsSomethingToActOn)
 {
     auto find = [] (const juce::PopupMenu& menu, const juce::String& text)
@@ -222,7 +248,8 @@ TEST_F (PresetDialogsTest, ExportAsksBeforeReplacingAFileTheChooserDidNotName)
     editor->exportPackFileChosen (typed, "Mine");
     auto* confirm = openDialog();
     ASSERT_NE (confirm, nullptr);
-    EXPECT_TRUE (messageOf (*confirm).startsWith ("\"share.k74pack\" already exists"));
+    EXPECT_EQ (confirm->getName(), "Replace File?");
+    EXPECT_EQ (messageOf (*confirm), "\"share.k74pack\" already exists in \"" + home.documents.getFullPathName() + "\". Replace it?");
     answer (0);
     EXPECT_EQ (written.loadFileAsString(), "somebody's other file");
     EXPECT_EQ (openDialog(), nullptr);
@@ -235,8 +262,7 @@ TEST_F (PresetDialogsTest, ExportAsksBeforeReplacingAFileTheChooserDidNotName)
     auto* message = openDialog();
     ASSERT_NE (message, nullptr);
     EXPECT_EQ (message->getName(), "Export Pack");
-    EXPECT_TRUE (messageOf (*message).startsWith ("The pack \"Mine\" was exported. Share this file to give your sounds to a friend."));
-    EXPECT_TRUE (messageOf (*message).endsWith (written.getFullPathName()));
+    EXPECT_EQ (messageOf (*message), "The pack \"Mine\" was exported. Share this file to give your sounds to a friend.");
     answer (1);
 
     // A cancelled chooser does nothing; a pack with nothing readable reports the failure.
@@ -291,6 +317,14 @@ TEST_F (PresetDialogsTest, OpeningTheFolderPassesItsPathAsOneArgument)
     EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("pwned2").exists());
 
     EXPECT_FALSE (platform::openFolderInFileBrowser (home.root.getChildFile ("missing")));
+
+    // The browser is looked up along PATH as it is at the call; without one nothing starts.
+    const auto emptyBin = home.root.getChildFile ("empty-bin");
+    ASSERT_TRUE (emptyBin.createDirectory());
+    ::setenv ("PATH", emptyBin.getFullPathName().toRawUTF8(), 1);
+    const bool startedWithoutBrowser = platform::openFolderInFileBrowser (folder);
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+    EXPECT_FALSE (startedWithoutBrowser);
 }
 
 // The whole round through a real window: save through the dialog, find it in the box, load it,

@@ -86,7 +86,13 @@ TEST_F (SeqPageTest, OctaveButtonsKeepTheGridWithinMidiNotes)
         { 36, 4, true, { 48, 60, 72, 72 } },
         { 84, 4, true, { 72 } },
         { 96, 4, false, { 60, 48 } }, // from the shown base (72): every press moves the grid
-        { 91, 3, true, { 84 } },
+        // OCT + never moves the grid down: where the top row leaves no octave to climb, it stays.
+        { 77, 4, true, { 77 } },
+        { 79, 4, true, { 79 } },
+        { 73, 4, true, { 73 } },
+        { 67, 4, true, { 79, 79 } },
+        { 91, 3, true, { 91 } },
+        { 80, 3, true, { 84, 84 } },
     };
 
     for (const auto& c : cases)
@@ -223,8 +229,9 @@ TEST_F (SeqPageTest, SaveMidiAsksBeforeReplacingAFileTheDialogDidNotName)
     // The user typed groove.txt: the dialog asked about that name, never about groove.mid.
     editor->midiFileChosen (environment.root.getChildFile ("groove.txt"));
     ASSERT_EQ (editor->shown.size(), 1u);
-    EXPECT_EQ (editor->shown[0].first, "Export MIDI");
-    EXPECT_TRUE (editor->shown[0].second.contains ("\"groove.mid\" already exists")) << editor->shown[0].second;
+    EXPECT_EQ (editor->shown[0].first, "Replace File?"); // the same question as the pack export's
+    EXPECT_EQ (editor->shown[0].second,
+               "\"groove.mid\" already exists in \"" + environment.root.getFullPathName() + "\". Replace it?");
     EXPECT_EQ (editor->confirmButton, "Replace");
     EXPECT_EQ (existing.loadFileAsString(), "my only copy"); // untouched until confirmed (or never)
 

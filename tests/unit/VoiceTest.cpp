@@ -147,12 +147,13 @@ TEST (VoiceTest, ReleaseEndsInSilenceWhenTheEnvelopeEnds)
         const auto out = f.render (noteOff + c.expectedSeconds + 0.1, { { 0.0, 60, 100 }, { noteOff, 60, 0 } });
         EXPECT_EQ (f.activeVoices(), 0) << c.snap;
 
-        // Still sounding a little before the expected end, exactly silent after it (one
-        // control block of slack).
+        // Still sounding a little before the expected end, silent after it (one control block of
+        // slack): the voice stops there, and all that follows is the master chain's 10 Hz
+        // high-pass ringing out far below hearing.
         const double end = noteOff + c.expectedSeconds;
         EXPECT_GT (rms (out, f.sampleRate, end - 0.02, end - 0.01), 0.0) << c.snap;
         for (int ch = 0; ch < 2; ++ch)
-            EXPECT_EQ (out.getMagnitude (ch, (int) ((end + 0.002) * f.sampleRate), (int) (0.09 * f.sampleRate)), 0.0f) << c.snap;
+            EXPECT_LT (out.getMagnitude (ch, (int) ((end + 0.002) * f.sampleRate), (int) (0.09 * f.sampleRate)), 1.0e-5f) << c.snap;
     }
 }
 
@@ -427,14 +428,15 @@ TEST (VoiceTest, LayerSwitchedOnMidNoteJoinsInTheRunningPhase)
                 if (start == switchAt)
                     f.set (c.on, 1.0f);
             };
-            return f.render (0.5, { { 0.0, 69, 100 } });
+            return f.render (0.75, { { 0.0, 69, 100 } });
         };
 
         const auto reference = renderWith (true);
         const auto switched = renderWith (false);
 
-        // The filter forgets the different past within a few samples.
-        const int from = switchAt + 256, count = reference.getNumSamples() - from;
+        // The layer filter forgets the different past within a few samples, the master chain's
+        // 10 Hz high-pass within a fifth of a second.
+        const int from = switchAt + 9600, count = reference.getNumSamples() - from;
         float most = 0.0f;
         for (int i = from; i < reference.getNumSamples(); ++i)
             most = juce::jmax (most, std::abs (switched.getSample (0, i) - reference.getSample (0, i)));
