@@ -2,7 +2,7 @@
 
 #include "editor/ParameterValues.h"
 
-#include "processor/ArpTables.h"
+#include "processor/arp/ArpTables.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
-#include "processor/SingleLayerUpgrade.h"
+#include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <algorithm>
 #include <map>

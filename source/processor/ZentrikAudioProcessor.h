@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/CorvaneSynth.h"
-#include "engine/VoiceSharedState.h"
-#include "processor/ArpEngine.h"
-#include "processor/DcBlocker.h"
-#include "processor/MasterChainStages.h"
+#include "engine/voice/CorvaneSynth.h"
+#include "engine/voice/VoiceSharedState.h"
+#include "processor/arp/ArpEngine.h"
+#include "engine/effects/DcBlocker.h"
+#include "engine/effects/MasterChainStages.h"
 #include "processor/ReservedMidiBuffers.h"
 #include "presets/UserPresetStore.h"
 

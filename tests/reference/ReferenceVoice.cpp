@@ -1,7 +1,7 @@
 #include "reference/ReferenceVoice.h"
 
-#include "engine/SynthSound.h"
-#include "processor/ParameterIds.h"
+#include "engine/voice/SynthSound.h"
+#include "engine/parameters/ParameterIds.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The voice's render path: block set-up, the 32-sample control blocks and the per-sample audio.
 #include "reference/ReferenceVoice.h"
 
-#include "engine/LfoDivisions.h"
-#include "engine/UnisonLaw.h"
-#include "engine/Waveforms.h"
+#include "engine/modulation/LfoDivisions.h"
+#include "engine/voice/UnisonLaw.h"
+#include "engine/oscillators/Waveforms.h"
 
 #include <cmath>
 

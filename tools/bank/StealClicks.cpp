@@ -3,7 +3,7 @@
 #include "Audition.h"
 #include "common/SteadyPlayHead.h"
 
-#include "engine/SynthVoice.h"
+#include "engine/voice/SynthVoice.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 
 #include "editor/look/Palette.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "editor/look/ControlColours.h"
 #include "editor/look/Palette.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 
 void ZentrikAudioProcessorEditor::buildOscillatorControls()
 {
