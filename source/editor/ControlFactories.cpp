@@ -126,6 +126,28 @@ juce::ComboBox* ZentrikAudioProcessorEditor::addChoice (const juce::String& para
     return widget;
 }
 
+void ZentrikAudioProcessorEditor::addControlRows (std::vector<juce::Component*>& page, const juce::String& keyPrefix,
+                                                  std::initializer_list<ControlRow> rows)
+{
+    const auto previousPage = targetPageComponents;
+    const auto previousPrefix = controlKeyPrefix;
+    targetPageComponents = &page;
+    controlKeyPrefix = keyPrefix;
+
+    for (const auto& row : rows)
+    {
+        switch (row.kind)
+        {
+            case ControlRow::Kind::knob:   addKnob (row.paramId, row.label, row.colour); break;
+            case ControlRow::Kind::toggle: addToggle (row.paramId, row.label, row.colour); break;
+            case ControlRow::Kind::choice: addChoice (row.paramId, row.label); break;
+        }
+    }
+
+    targetPageComponents = previousPage;
+    controlKeyPrefix = previousPrefix;
+}
+
 void ZentrikAudioProcessorEditor::choiceParameterChanged (juce::ComboBox& box, float value)
 {
     box.setSelectedId (truncatedValue (std::nearbyint (value)) + 1, juce::dontSendNotification);

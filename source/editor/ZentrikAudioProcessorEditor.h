@@ -49,6 +49,9 @@ public:
     juce::Slider* addKnob (const juce::String& paramId, const juce::String& label, juce::Colour colour);
     juce::ToggleButton* addToggle (const juce::String& paramId, const juce::String& label, juce::Colour colour);
     juce::ComboBox* addChoice (const juce::String& paramId, const juce::String& label);
+    // Adds the rows' controls, in order, to `page`; controlsById keys each as keyPrefix + its ID.
+    void addControlRows (std::vector<juce::Component*>& page, const juce::String& keyPrefix,
+                         std::initializer_list<ControlRow> rows);
     juce::Slider* addOscKnob (const juce::String& baseId, const juce::String& label, juce::Colour colour, bool vertical);
     juce::ComboBox* addOscChoice (const juce::String& baseId, const juce::String& label,
                                   const juce::StringArray& items, bool withHeadings);
@@ -245,7 +248,6 @@ private:
     void buildSeqControls();
     void buildTabs();
     void buildArpPage();
-    void moveToSeqPage (juce::Component* component);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZentrikAudioProcessorEditor)
 };
