@@ -3,13 +3,13 @@
 // Read the "ns/sample" column; the voice runs up to three oscillators, three filters, six
 // envelopes and one noise source per sample.
 
-#include "engine/AdsrEnvelope.h"
-#include "engine/LadderFilter.h"
-#include "engine/NoiseSource.h"
-#include "engine/TanhTable.h"
-#include "engine/Waveforms.h"
-#include "engine/Wavetables.h"
-#include "processor/ParameterIds.h"
+#include "engine/modulation/AdsrEnvelope.h"
+#include "engine/filters/LadderFilter.h"
+#include "engine/oscillators/NoiseSource.h"
+#include "engine/filters/TanhTable.h"
+#include "engine/oscillators/Waveforms.h"
+#include "engine/oscillators/Wavetables.h"
+#include "engine/parameters/ParameterIds.h"
 
 #include <benchmark/benchmark.h>
 

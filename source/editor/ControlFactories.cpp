@@ -2,7 +2,7 @@
 
 #include "editor/ParameterValues.h"
 
-#include "processor/ArpTables.h"
+#include "processor/arp/ArpTables.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>
@@ -124,6 +124,28 @@ juce::ComboBox* ZentrikAudioProcessorEditor::addChoice (const juce::String& para
     targetPageComponents->push_back (widget);
     controlsById[controlKeyPrefix + paramId] = widget;
     return widget;
+}
+
+void ZentrikAudioProcessorEditor::addControlRows (std::vector<juce::Component*>& page, const juce::String& keyPrefix,
+                                                  std::initializer_list<ControlRow> rows)
+{
+    const auto previousPage = targetPageComponents;
+    const auto previousPrefix = controlKeyPrefix;
+    targetPageComponents = &page;
+    controlKeyPrefix = keyPrefix;
+
+    for (const auto& row : rows)
+    {
+        switch (row.kind)
+        {
+            case ControlRow::Kind::knob:   addKnob (row.paramId, row.label, row.colour); break;
+            case ControlRow::Kind::toggle: addToggle (row.paramId, row.label, row.colour); break;
+            case ControlRow::Kind::choice: addChoice (row.paramId, row.label); break;
+        }
+    }
+
+    targetPageComponents = previousPage;
+    controlKeyPrefix = previousPrefix;
 }
 
 void ZentrikAudioProcessorEditor::choiceParameterChanged (juce::ComboBox& box, float value)

@@ -34,6 +34,23 @@ struct ToggleControl
     juce::String paramId;
 };
 
+// One control as a page's builder lists it: the widget, the parameter it binds, its caption and its
+// colour (a choice box draws in the look's colours and takes none).
+struct ControlRow
+{
+    enum class Kind
+    {
+        knob,
+        toggle,
+        choice
+    };
+
+    Kind kind;
+    juce::String paramId;
+    juce::String label;
+    juce::Colour colour {};
+};
+
 // One painted section of a page.
 struct SectionPanel
 {

@@ -1,7 +1,7 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 #include "editor/ParameterValues.h"
 
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>

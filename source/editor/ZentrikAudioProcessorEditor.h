@@ -49,6 +49,9 @@ public:
     juce::Slider* addKnob (const juce::String& paramId, const juce::String& label, juce::Colour colour);
     juce::ToggleButton* addToggle (const juce::String& paramId, const juce::String& label, juce::Colour colour);
     juce::ComboBox* addChoice (const juce::String& paramId, const juce::String& label);
+    // Adds the rows' controls, in order, to `page`; controlsById keys each as keyPrefix + its ID.
+    void addControlRows (std::vector<juce::Component*>& page, const juce::String& keyPrefix,
+                         std::initializer_list<ControlRow> rows);
     juce::Slider* addOscKnob (const juce::String& baseId, const juce::String& label, juce::Colour colour, bool vertical);
     juce::ComboBox* addOscChoice (const juce::String& baseId, const juce::String& label,
                                   const juce::StringArray& items, bool withHeadings);
@@ -151,6 +154,9 @@ public:
     virtual void showMessage (const juce::String& title, const juce::String& message);
     virtual void showConfirmDialog (const juce::String& title, const juce::String& message,
                                     const juce::String& confirmText, std::function<void()> action);
+    // The one question before a chosen file is written under another name that already exists
+    // (SAVE .MID and the pack export); `replace` runs only once the user agrees.
+    void confirmReplacingFile (const juce::File& file, std::function<void()> replace);
     // Opens `dialog` as an asynchronous modal window that deletes itself when dismissed and calls
     // `onResult` with the button's result only while this editor still exists.
     void launchDialog (std::unique_ptr<juce::AlertWindow> dialog, std::function<void (int)> onResult);
@@ -242,7 +248,6 @@ private:
     void buildSeqControls();
     void buildTabs();
     void buildArpPage();
-    void moveToSeqPage (juce::Component* component);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZentrikAudioProcessorEditor)
 };

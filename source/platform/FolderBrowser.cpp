@@ -2,10 +2,12 @@
 
 #if ! JUCE_WINDOWS
  #include <fcntl.h>
+ #include <sys/stat.h>
  #include <sys/wait.h>
  #include <unistd.h>
 
  #include <cerrno>
+ #include <cstdlib>
  #include <string>
  #include <vector>
 #endif
@@ -27,11 +29,45 @@ juce::StringArray getOpenFolderCommand (const juce::File& folder)
 #if ! JUCE_WINDOWS
 namespace
 {
+// The program's file as execvp would find it: a name with a slash as it is, else the first
+// executable of that name along PATH (the system's default search path when PATH is unset).
+// Found before the fork, because the search allocates, which a forked child of a host with other
+// threads must not do.
+std::string findProgram (const juce::String& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (name.containsChar ('/'))
+        return name.toStdString();
+
+    const auto* path = std::getenv ("PATH");
+    const auto folders = juce::StringArray::fromTokens (path != nullptr ? juce::String::fromUTF8 (path)
+                                                                        : juce::String ("/bin:/usr/bin"),
+                                                        ":", {});
+    for (const auto& folder : folders)
+    {
+        // An empty entry means the current folder, as in every shell.
+        const auto candidate = (folder.isEmpty() ? juce::String (".") : folder) + "/" + name;
+        struct stat info {};
+        if (stat (candidate.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode)
+            && access (candidate.toRawUTF8(), X_OK) == 0)
+            return candidate.toStdString();
+    }
+    return {};
+}
+
 // Starts the command detached (its own session, stdio on /dev/null) through a short-lived middle
 // process that is reaped at once, so the browser leaves no zombie behind in the host. True once
 // the program itself has started: the exec's success is reported through a close-on-exec pipe.
 bool startDetached (const juce::StringArray& command)
 {
+    if (command.isEmpty())
+        return false;
+
+    const auto program = findProgram (command[0]);
+    if (program.empty())
+        return false;
+
     std::vector<std::string> storage;
     for (const auto& argument : command)
         storage.push_back (argument.toStdString());
@@ -70,7 +106,7 @@ bool startDetached (const juce::StringArray& command)
                 dup2 (devNull, STDERR_FILENO);
             }
 
-            execvp (argv[0], argv.data());
+            execv (program.c_str(), argv.data());
             const int error = errno;
             [[maybe_unused]] auto written = write (status[1], &error, sizeof (error));
             _exit (127);

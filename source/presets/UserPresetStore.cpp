@@ -5,7 +5,7 @@
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
-#include "processor/SingleLayerUpgrade.h"
+#include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <algorithm>
 #include <map>
@@ -55,6 +55,16 @@ juce::File UserPresetStore::getPresetFile (const juce::String& pack, const juce:
     return packFolder.getChildFile (cleanName + presetfiles::presetExtension);
 }
 
+juce::String UserPresetStore::getSavePackName (const juce::String& pack)
+{
+    return presetfiles::cleanFileName (pack).isNotEmpty() ? pack.trim() : juce::String (presetfiles::defaultPackName);
+}
+
+juce::File UserPresetStore::getSaveFile (const juce::String& name, const juce::String& pack)
+{
+    return getPresetFile (getSavePackName (pack), name);
+}
+
 void UserPresetStore::rescan()
 {
     presets.clear();
@@ -91,8 +101,7 @@ bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
 juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack)
 {
     const auto trimmedName = name.trim();
-    const auto folderPack = presetfiles::cleanFileName (pack).isNotEmpty() ? pack : juce::String (presetfiles::defaultPackName);
-    const auto file = getPresetFile (folderPack, trimmedName);
+    const auto file = getSaveFile (trimmedName, pack);
     if (file == juce::File())
         return {};
 

@@ -33,6 +33,13 @@ public:
     // cleans to nothing or there is no preset folder.
     static juce::File getPresetFile (const juce::String& pack, const juce::String& name);
 
+    // The pack a save into `pack` uses: `pack` trimmed, or "My Presets" when it cleans to nothing.
+    static juce::String getSavePackName (const juce::String& pack);
+
+    // The file savePreset (name, pack) writes, so that a caller asks about replacing the very file
+    // the save will replace. The empty file when the name cleans to nothing or there is no folder.
+    static juce::File getSaveFile (const juce::String& name, const juce::String& pack);
+
     // Rebuilds the list from disk. A file reached through a link to outside the preset folder is
     // not listed, and a link loop is followed once.
     void rescan();
@@ -40,8 +47,8 @@ public:
     const std::vector<UserPreset>& getPresets() const noexcept { return presets; }
     int getNumPresets() const noexcept { return (int) presets.size(); }
 
-    // Writes the current sound as `name` into `pack` ("My Presets" when empty), replacing a file of
-    // that name (the caller asks first), then rescans. The saved file, or the empty file when the
+    // Writes the current sound as `name` into getSavePackName (pack) (the file getSaveFile names),
+    // replacing a file of that name (the caller asks first), then rescans. The saved file, or the empty file when the
     // name is blank or the write failed (nothing changed then).
     juce::File savePreset (const juce::String& name, const juce::String& pack);
 

@@ -1,9 +1,9 @@
 #include "processor/ParameterLayout.h"
 
-#include "engine/MotionLaneDestination.h"
-#include "processor/ArpTables.h"
+#include "engine/modulation/MotionLaneDestination.h"
+#include "processor/arp/ArpTables.h"
 #include "processor/DiscreteIntParameter.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include "presets/FactoryPreset.h"
-#include "processor/SingleLayerUpgrade.h"
+#include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <cmath>
 #include <set>

@@ -4,9 +4,6 @@
 
 namespace
 {
-constexpr double defaultTempo = 120.0;
-constexpr double minimumTempo = 20.0;
-constexpr double maximumTempo = 400.0;
 constexpr int modWheelController = 1;
 constexpr int maxUnisonVoices = 8;
 
@@ -15,12 +12,7 @@ bool isOn (float value) noexcept { return value > 0.5f; }
 
 double ZentrikAudioProcessor::sanitiseHostTempo (std::optional<double> hostTempo) noexcept
 {
-    // A tempo that is absent, NaN, infinite, zero or negative means "no tempo": it must never
-    // reach a delay time or a step length.
-    if (! hostTempo.has_value() || ! std::isfinite (*hostTempo) || *hostTempo <= 0.0)
-        return defaultTempo;
-
-    return juce::jlimit (minimumTempo, maximumTempo, *hostTempo);
+    return safeTempo (hostTempo);
 }
 
 void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

@@ -2,7 +2,7 @@
 
 #include "presets/FactoryPreset.h"
 #include "presets/PresetParameters.h"
-#include "processor/SingleLayerUpgrade.h"
+#include "engine/parameters/SingleLayerUpgrade.h"
 
 namespace
 {

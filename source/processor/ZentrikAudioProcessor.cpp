@@ -2,13 +2,13 @@
 
 #include "editor/ZentrikAudioProcessorEditor.h"
 
-#include "engine/SynthSound.h"
-#include "engine/SynthVoice.h"
-#include "engine/TanhTable.h"
-#include "engine/Wavetables.h"
+#include "engine/voice/SynthSound.h"
+#include "engine/voice/SynthVoice.h"
+#include "engine/filters/TanhTable.h"
+#include "engine/oscillators/Wavetables.h"
 #include "presets/FactoryPreset.h"
-#include "processor/ArpTables.h"
-#include "processor/ParameterIds.h"
+#include "processor/arp/ArpTables.h"
+#include "engine/parameters/ParameterIds.h"
 #include "processor/ParameterLayout.h"
 
 namespace

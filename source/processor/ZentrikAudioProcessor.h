@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/CorvaneSynth.h"
-#include "engine/VoiceSharedState.h"
-#include "processor/ArpEngine.h"
-#include "processor/DcBlocker.h"
-#include "processor/MasterChainParameters.h"
-#include "processor/MasterChainState.h"
+#include "engine/voice/CorvaneSynth.h"
+#include "engine/voice/VoiceSharedState.h"
+#include "processor/arp/ArpEngine.h"
+#include "engine/effects/DcBlocker.h"
+#include "engine/effects/MasterChainStages.h"
 #include "processor/ReservedMidiBuffers.h"
 #include "presets/UserPresetStore.h"
 
@@ -117,15 +116,15 @@ public:
     void releasePassedThroughNotes (juce::MidiBuffer& out);
     void putSwitchOffsFirst (juce::MidiBuffer& midi);
 
-    // ---- master chain (audio thread), in chain order ----
-    void processDirt (juce::AudioBuffer<float>& buffer);
-    void processPhaser (juce::AudioBuffer<float>& buffer, double bpm);
-    void processChorus (juce::AudioBuffer<float>& buffer);
-    void processDelay (juce::AudioBuffer<float>& buffer, double bpm);
-    void processReverb (juce::AudioBuffer<float>& buffer);
-    void prepareReverb (double sampleRate);
-    void processTape (juce::AudioBuffer<float>& buffer, float voicePeak);
-    void applyMasterGain (juce::AudioBuffer<float>& buffer);
+    // ---- master chain (audio thread), in chain order: each stage on this processor's state ----
+    void processDirt (juce::AudioBuffer<float>& buffer) { effects::processDirt (dirt, effectParams, currentSampleRate, buffer); }
+    void processPhaser (juce::AudioBuffer<float>& buffer, double bpm) { effects::processPhaser (phaser, effectParams, currentSampleRate, bpm, buffer); }
+    void processChorus (juce::AudioBuffer<float>& buffer) { effects::processChorus (chorus, effectParams, currentSampleRate, buffer); }
+    void processDelay (juce::AudioBuffer<float>& buffer, double bpm) { effects::processDelay (delay, effectParams, currentSampleRate, bpm, buffer); }
+    void processReverb (juce::AudioBuffer<float>& buffer) { effects::processReverb (reverb, effectParams, buffer); }
+    void prepareReverb (double sampleRate) { effects::prepareReverb (reverb, effectParams, sampleRate); }
+    void processTape (juce::AudioBuffer<float>& buffer, float voicePeak) { effects::processTape (tape, effectParams, currentSampleRate, voicePeak, buffer); }
+    void applyMasterGain (juce::AudioBuffer<float>& buffer) { effects::applyMasterGain (previousMasterGain, masterGainTarget(), buffer); }
 
     struct PendingNoteOff
     {

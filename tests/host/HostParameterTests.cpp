@@ -1,6 +1,6 @@
 // What a host sees of the parameters through the built VST3 bundle: the 370 parameters of the
 // layout come first, in registration order, with their names, step counts, defaults and labels.
-#include "processor/ArpTables.h"
+#include "processor/arp/ArpTables.h"
 #include "processor/ParameterLayout.h"
 
 #include "host/LayoutHolder.h"

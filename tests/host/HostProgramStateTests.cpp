@@ -212,6 +212,31 @@ TEST_F (HostProgramStateTest, AProjectRestoresIntoAFreshInstance)
     }
 }
 
+// Projects saved by earlier builds must keep opening as they were saved: this chunk was written by
+// the 1.0.0 build (a factory program, edited values, a step pattern on a 4-octave grid).
+TEST_F (HostProgramStateTest, AProjectSavedByAnEarlierBuildRestoresAsItWasSaved)
+{
+    juce::MemoryBlock chunk;
+    ASSERT_TRUE (juce::File (CORVANE_HOST_TEST_DATA).getChildFile ("session-1.0.0.bin").loadFileAsData (chunk));
+    const auto saved = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    ASSERT_NE (saved, nullptr);
+
+    restoreChunk (*plugin, chunk);
+
+    const auto restored = pluginXml (*plugin);
+    ASSERT_NE (restored, nullptr);
+    EXPECT_TRUE (restored->isEquivalentTo (saved.get(), false));
+    EXPECT_EQ (plugin->getCurrentProgram(), 137);
+    for (auto* parameter : layout.getParameters())
+    {
+        auto* reference = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+        const auto id = reference->getParameterID();
+        EXPECT_NEAR (plugin->getParameters()[reference->getParameterIndex()]->getValue(),
+                     reference->convertTo0to1 ((float) savedValue (*saved, id.toRawUTF8())), 1.0e-5)
+            << id;
+    }
+}
+
 TEST_F (HostProgramStateTest, ADamagedOrForeignChunkChangesNothing)
 {
     plugin->setCurrentProgram (1);

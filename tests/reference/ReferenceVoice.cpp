@@ -1,7 +1,7 @@
 #include "reference/ReferenceVoice.h"
 
-#include "engine/SynthSound.h"
-#include "processor/ParameterIds.h"
+#include "engine/voice/SynthSound.h"
+#include "engine/parameters/ParameterIds.h"
 
 #include <cmath>
 
@@ -69,6 +69,7 @@ void ReferenceVoice::prepare (double sampleRate, int maxBlockSize)
     voiceSampleRate = sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : defaultSampleRate;
     ribbonStep = 1.0 - std::exp (-controlBlockSize / (ribbonSmoothingSeconds * voiceSampleRate));
     noiseColourCoef = NoiseSource::colourCoefficient (voiceSampleRate);
+    stealFade.prepare (voiceSampleRate);
 
     for (auto& l : layers)
     {
@@ -167,7 +168,12 @@ void ReferenceVoice::stopNote (float, bool allowTailOff)
     }
 
     if (! allowTailOff)
+    {
+        // Cut off while sounding (stolen for a new note): what it was putting out fades away.
+        if (isVoiceActive())
+            stealFade.start();
         clearCurrentNote();
+    }
 }
 
 void ReferenceVoice::pitchWheelMoved (int newValue)

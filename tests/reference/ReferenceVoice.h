@@ -5,12 +5,13 @@
 // side by side. Nothing here may change; the building blocks it uses (envelope, ladder filter,
 // waveforms, noise, lanes) are the product's own, which the rewrite leaves as they were.
 
-#include "engine/AdsrEnvelope.h"
-#include "engine/LadderFilter.h"
-#include "engine/MotionLane.h"
-#include "engine/NoiseSource.h"
-#include "engine/UnisonMember.h"
-#include "engine/VoiceSharedState.h"
+#include "engine/modulation/AdsrEnvelope.h"
+#include "engine/filters/LadderFilter.h"
+#include "engine/modulation/MotionLane.h"
+#include "engine/oscillators/NoiseSource.h"
+#include "engine/voice/StealFade.h"
+#include "engine/voice/UnisonMember.h"
+#include "engine/voice/VoiceSharedState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -141,6 +142,7 @@ private:
     juce::Random random;
     NoiseSource noise;
     double voiceSampleRate = 44100.0;
+    StealFade stealFade;
     double targetNote = 60.0;
     double glidedNote = 60.0;
     double subPhase = 0.0;

@@ -1,9 +1,9 @@
 // The voice's render path: block set-up, the 32-sample control blocks and the per-sample audio.
 #include "reference/ReferenceVoice.h"
 
-#include "engine/LfoDivisions.h"
-#include "engine/UnisonLaw.h"
-#include "engine/Waveforms.h"
+#include "engine/modulation/LfoDivisions.h"
+#include "engine/voice/UnisonLaw.h"
+#include "engine/oscillators/Waveforms.h"
 
 #include <cmath>
 
@@ -81,7 +81,10 @@ float ReferenceVoice::renderOscillator (int layerIndex, double dt, float pw, flo
 void ReferenceVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
     if (! isVoiceActive())
+    {
+        stealFade.clear();
         return;
+    }
 
     // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
     const int capacity = filterBuffer.getNumSamples();
@@ -425,6 +428,7 @@ void ReferenceVoice::renderPiece (juce::AudioBuffer<float>& output, int startSam
 
     const int outputChannels = output.getNumChannels();
     bool anyActive = false;
+    float lastOutput[StealFade::maxChannels] {};
 
     for (int f = 0; f < numLayers; ++f)
     {
@@ -439,14 +443,25 @@ void ReferenceVoice::renderPiece (juce::AudioBuffer<float>& output, int startSam
         if (outputChannels >= 2)
         {
             const float pan = juce::jlimit (-1.0f, 1.0f, layer (f, panParam) + unisonSpread);
-            output.addFrom (0, startSample, samples, numSamples, juce::jmin (1.0f - pan, 1.0f) * unisonGain);
-            output.addFrom (1, startSample, samples, numSamples, juce::jmin (1.0f + pan, 1.0f) * unisonGain);
+            const float left = juce::jmin (1.0f - pan, 1.0f) * unisonGain;
+            const float right = juce::jmin (1.0f + pan, 1.0f) * unisonGain;
+            output.addFrom (0, startSample, samples, numSamples, left);
+            output.addFrom (1, startSample, samples, numSamples, right);
+            if (numSamples > 0)
+            {
+                lastOutput[0] += samples[numSamples - 1] * left;
+                lastOutput[1] += samples[numSamples - 1] * right;
+            }
         }
         else if (outputChannels == 1)
         {
             output.addFrom (0, startSample, samples, numSamples, unisonGain);
+            if (numSamples > 0)
+                lastOutput[0] += samples[numSamples - 1] * unisonGain;
         }
     }
+
+    stealFade.render (output, startSample, numSamples, lastOutput);
 
     if (! anyActive)
         clearCurrentNote();

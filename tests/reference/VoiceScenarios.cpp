@@ -1,6 +1,6 @@
 #include "reference/VoiceScenarios.h"
 
-#include "engine/SynthVoice.h"
+#include "engine/voice/SynthVoice.h"
 #include "reference/ReferenceVoice.h"
 
 #include <algorithm>

@@ -334,7 +334,7 @@ void ArpPatternView::paint (juce::Graphics& g)
 
     g.setColour (captionColour);
     g.setFont (boldFont (10.0f));
-    g.drawText ("STEPS", juce::Rectangle<float> (8.0f, 20.0f, 60.0f, 12.0f), juce::Justification::centredLeft, false);
+    g.drawText ("STEPS", juce::Rectangle<float> (8.0f, 20.0f, 60.0f, 12.0f), juce::Justification::left, false);
 
     paintTabs (g, cell);
 
@@ -350,7 +350,7 @@ void ArpPatternView::paint (juce::Graphics& g)
         g.setColour (uiAccent.withAlpha ((juce::uint8) 217));
         g.fillRect (x - 1.0f, 2.0f, 2.0f, height - 4.0f);
         g.setFont (boldFont (10.0f));
-        g.drawText ("END", juce::Rectangle<float> (x + 3.0f, 34.0f, 40.0f, 12.0f), juce::Justification::centredLeft, false);
+        g.drawText ("END", juce::Rectangle<float> (x + 3.0f, 34.0f, 40.0f, 12.0f), juce::Justification::left, false);
     }
 }
 

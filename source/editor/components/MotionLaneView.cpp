@@ -198,7 +198,7 @@ void MotionLaneView::paint (juce::Graphics& g)
     g.setColour (captionColour);
     g.setFont (juce::Font (10.0f, juce::Font::bold));
     g.drawText (juce::String (length) + (length == 1 ? " step" : " steps"), juce::Rectangle<int> (6, 3, 80, 14),
-                juce::Justification::centredLeft, true);
+                juce::Justification::left, true);
 
     if (noDestination)
     {

@@ -2,7 +2,7 @@
 #include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 
 OscSelector::OscSelector (juce::AudioProcessorValueTreeState& tree) : parameterTree (tree)
 {

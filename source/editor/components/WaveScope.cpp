@@ -2,8 +2,8 @@
 #include "editor/ParameterValues.h"
 
 #include "editor/look/Palette.h"
-#include "engine/Waveforms.h"
-#include "processor/ParameterIds.h"
+#include "engine/oscillators/Waveforms.h"
+#include "engine/parameters/ParameterIds.h"
 
 #include <cmath>
 

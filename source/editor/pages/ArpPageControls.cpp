@@ -4,36 +4,33 @@
 
 void ZentrikAudioProcessorEditor::buildArpPage()
 {
-    controlKeyPrefix = "arp:";
-    targetPageComponents = &arpPageComponents;
-
-    addToggle ("ARP_ON", "ON", uiYellow);
-    addToggle ("ARP_LATCH", "LATCH", uiAccent);
-    addChoice ("ARP_SYNC", "SYNC");
-    addChoice ("ARP_MODE", "MODE");
-    addChoice ("ARP_RATE", "RATE");
-    addKnob ("ARP_OCT", "OCTAVES", uiYellow);
-    addKnob ("ARP_TRANSPOSE", "TRANSP.", uiYellow);
-    addKnob ("ARP_GATE", "GATE", uiYellow);
-    addKnob ("ARP_SWING", "SWING", uiYellow);
-    addKnob ("ARP_PROB", "PROBAB.", uiYellow);
-    addKnob ("ARP_STRUM", "STRUM", uiYellow);
-    addChoice ("ARP_VELMODE", "VELOCITY");
-    addKnob ("ARP_VEL", "LEVEL", uiAccent);
-    addKnob ("ARP_ACCENT", "ACCENT", uiAccent);
-    addKnob ("ARP_HUM_VEL", "HUM VEL", uiBlue);
-    addKnob ("ARP_HUM_TIME", "HUM TIME", uiBlue);
-    addKnob ("ARP_LEN", "LENGTH", uiYellow);
-    addToggle ("ARP_RESTART", "RESTART", uiYellow);
-    addChoice ("ARP_SOURCE", "NOTES FROM");
-    addChoice ("ARP_SCALE", "SCALE");
-    addChoice ("ARP_CHORD", "CHORD TYPE");
-    addChoice ("ARP_PLAY", "PLAY");
-    addChoice ("ARP_RUN", "FIGURE");
-    addToggle ("ARP_ROOTTOP", "+ OCT", uiYellow);
-
-    controlKeyPrefix = {};
-    targetPageComponents = &synthPageComponents;
+    using K = ControlRow::Kind;
+    addControlRows (arpPageComponents, "arp:", {
+        { K::toggle, "ARP_ON", "ON", uiYellow },
+        { K::toggle, "ARP_LATCH", "LATCH", uiAccent },
+        { K::choice, "ARP_SYNC", "SYNC" },
+        { K::choice, "ARP_MODE", "MODE" },
+        { K::choice, "ARP_RATE", "RATE" },
+        { K::knob, "ARP_OCT", "OCTAVES", uiYellow },
+        { K::knob, "ARP_TRANSPOSE", "TRANSP.", uiYellow },
+        { K::knob, "ARP_GATE", "GATE", uiYellow },
+        { K::knob, "ARP_SWING", "SWING", uiYellow },
+        { K::knob, "ARP_PROB", "PROBAB.", uiYellow },
+        { K::knob, "ARP_STRUM", "STRUM", uiYellow },
+        { K::choice, "ARP_VELMODE", "VELOCITY" },
+        { K::knob, "ARP_VEL", "LEVEL", uiAccent },
+        { K::knob, "ARP_ACCENT", "ACCENT", uiAccent },
+        { K::knob, "ARP_HUM_VEL", "HUM VEL", uiBlue },
+        { K::knob, "ARP_HUM_TIME", "HUM TIME", uiBlue },
+        { K::knob, "ARP_LEN", "LENGTH", uiYellow },
+        { K::toggle, "ARP_RESTART", "RESTART", uiYellow },
+        { K::choice, "ARP_SOURCE", "NOTES FROM" },
+        { K::choice, "ARP_SCALE", "SCALE" },
+        { K::choice, "ARP_CHORD", "CHORD TYPE" },
+        { K::choice, "ARP_PLAY", "PLAY" },
+        { K::choice, "ARP_RUN", "FIGURE" },
+        { K::toggle, "ARP_ROOTTOP", "+ OCT", uiYellow },
+    });
 
     setArpTooltip ("ARP_SYNC", "Free: internal clock.  Host: locked to the bar of your DAW.  Key: restarts on the first key you press");
     setArpTooltip ("ARP_LATCH", "Hold: the notes keep playing after you release the keys. A new chord replaces them");

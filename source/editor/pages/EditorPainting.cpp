@@ -1,7 +1,7 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 
 #include "editor/look/Palette.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@ void paintCheek (juce::Graphics& g, int x0, int height, juce::int64 seed)
 
         juce::Path grain;
         grain.startNewSubPath (gx, 0.0f);
-        for (int y = 40; y <= height; y += 40)
+        for (int y = 0; y <= height; y += 40)
             grain.lineTo (gx + 2.2f * std::sin (0.013f * (float) y + (float) k), (float) y);
 
         g.setColour (juce::Colour (k % 3 == 0 ? 0xff8a5230u : 0xff35190bu).withAlpha (0.35f + 0.3f * r2));

@@ -71,6 +71,14 @@ void ZentrikAudioProcessorEditor::showConfirmDialog (const juce::String& title, 
     });
 }
 
+void ZentrikAudioProcessorEditor::confirmReplacingFile (const juce::File& file, std::function<void()> replace)
+{
+    showConfirmDialog ("Replace File?",
+                       "\"" + file.getFileName() + "\" already exists in \""
+                           + file.getParentDirectory().getFullPathName() + "\". Replace it?",
+                       "Replace", std::move (replace));
+}
+
 // ---- the MENU pop-up ------------------------------------------------------------------------
 
 juce::PopupMenu ZentrikAudioProcessorEditor::createPresetMenu (const juce::StringArray& packNames) const
@@ -179,9 +187,9 @@ void ZentrikAudioProcessorEditor::saveDialogFinished (int result, juce::AlertWin
         return;
 
     const auto name = dialog.getTextEditorContents ("name").trim();
-    auto pack = dialog.getTextEditorContents ("pack").trim();
-    if (pack.isEmpty())
-        pack = "My Presets";
+    // An empty pack, or one that cleans to nothing, is "My Presets": the question and the save
+    // both name the file in the pack the save really uses.
+    const auto pack = UserPresetStore::getSavePackName (dialog.getTextEditorContents ("pack"));
 
     // A name made only of characters that cannot be in a file name is no name at all.
     if (presetfiles::cleanFileName (name).isEmpty())
@@ -190,7 +198,7 @@ void ZentrikAudioProcessorEditor::saveDialogFinished (int result, juce::AlertWin
         return;
     }
 
-    if (UserPresetStore::getPresetFile (pack, name).existsAsFile())
+    if (UserPresetStore::getSaveFile (name, pack).existsAsFile())
     {
         SafeEditor safeThis (this);
         showConfirmDialog ("Replace Preset?",
@@ -289,16 +297,11 @@ void ZentrikAudioProcessorEditor::exportPackFileChosen (const juce::File& chosen
 
     if (target != chosen && target.exists())
     {
-        SafeEditor safeThis (this);
-        showConfirmDialog ("Replace File?",
-                           "\"" + target.getFileName() + "\" already exists in \""
-                               + target.getParentDirectory().getFullPathName() + "\". Replace it?",
-                           "Replace",
-                           [safeThis, target, pack]
-                           {
-                               if (safeThis != nullptr)
-                                   safeThis->exportPackTo (target, pack);
-                           });
+        confirmReplacingFile (target, [safeThis = SafeEditor (this), target, pack]
+                              {
+                                  if (safeThis != nullptr)
+                                      safeThis->exportPackTo (target, pack);
+                              });
         return;
     }
 
@@ -308,8 +311,7 @@ void ZentrikAudioProcessorEditor::exportPackFileChosen (const juce::File& chosen
 void ZentrikAudioProcessorEditor::exportPackTo (const juce::File& target, const juce::String& pack)
 {
     if (processor.userPresets.exportPack (pack, target))
-        showMessage ("Export Pack", "The pack \"" + pack + "\" was exported. Share this file to give your sounds to a friend."
-                                        + "\n\n" + target.getFullPathName());
+        showMessage ("Export Pack", "The pack \"" + pack + "\" was exported. Share this file to give your sounds to a friend.");
     else
         showMessage ("Export Pack", "Sorry, the pack could not be exported.");
 }

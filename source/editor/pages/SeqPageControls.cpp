@@ -4,13 +4,6 @@
 #include "editor/look/Palette.h"
 #include "processor/ZentrikAudioProcessor.h"
 
-void ZentrikAudioProcessorEditor::moveToSeqPage (juce::Component* component)
-{
-    synthPageComponents.erase (std::remove (synthPageComponents.begin(), synthPageComponents.end(), component),
-                               synthPageComponents.end());
-    seqPageComponents.push_back (component);
-}
-
 void ZentrikAudioProcessorEditor::buildMotionLaneControls()
 {
     for (const auto lane : { 'A', 'B' })
@@ -18,12 +11,15 @@ void ZentrikAudioProcessorEditor::buildMotionLaneControls()
         const auto prefix = juce::String ("M") + lane + "_";
         const auto colour = lane == 'A' ? controlTeal : uiYellow;
 
-        moveToSeqPage (addChoice (prefix + "DEST", "DESTINATION"));
-        moveToSeqPage (addChoice (prefix + "RATE", "STEP RATE"));
-        moveToSeqPage (addChoice (prefix + "MODE", "MODE"));
-        moveToSeqPage (addKnob (prefix + "AMT", "AMOUNT", colour));
-        moveToSeqPage (addKnob (prefix + "SMOOTH", "SMOOTH", colour));
-        moveToSeqPage (addKnob (prefix + "LEN", "LENGTH", colour));
+        using K = ControlRow::Kind;
+        addControlRows (seqPageComponents, {}, {
+            { K::choice, prefix + "DEST", "DESTINATION" },
+            { K::choice, prefix + "RATE", "STEP RATE" },
+            { K::choice, prefix + "MODE", "MODE" },
+            { K::knob, prefix + "AMT", "AMOUNT", colour },
+            { K::knob, prefix + "SMOOTH", "SMOOTH", colour },
+            { K::knob, prefix + "LEN", "LENGTH", colour },
+        });
 
         motionLanes.push_back (std::make_unique<MotionLaneView> (processor.parameters, prefix, colour));
         addChildComponent (*motionLanes.back());

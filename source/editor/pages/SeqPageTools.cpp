@@ -49,8 +49,13 @@ void ZentrikAudioProcessorEditor::gridOctaveDownClicked()
 
 void ZentrikAudioProcessorEditor::gridOctaveUpClicked()
 {
-    const int raised = juce::jmin (shownGridBase (processor) + octave, highestOctaveUpBase);
-    processor.gridBase.exchange (ZentrikAudioProcessor::limitGridBase (raised, processor.gridOctaves.load()));
+    const int shown = shownGridBase (processor);
+    const int octaves = processor.gridOctaves.load();
+    const int raised = ZentrikAudioProcessor::limitGridBase (juce::jmin (shown + octave, highestOctaveUpBase), octaves);
+
+    // The top-row limit can take the raised base below the one shown; a step up never goes down.
+    if (raised >= shown)
+        processor.gridBase.exchange (raised);
     seqGrid.repaint();
     repaint();
 }
@@ -117,12 +122,11 @@ void ZentrikAudioProcessorEditor::midiFileChosen (const juce::File& result)
     // file actually written is another one, which is not replaced without asking.
     if (file != result && file.exists())
     {
-        showConfirmDialog (exportTitle, "\"" + file.getFileName() + "\" already exists.\nDo you want to replace it?",
-                           "Replace", [safeThis = juce::Component::SafePointer<ZentrikAudioProcessorEditor> (this), file]
-                           {
-                               if (safeThis != nullptr)
-                                   safeThis->writeMidiFile (file);
-                           });
+        confirmReplacingFile (file, [safeThis = juce::Component::SafePointer<ZentrikAudioProcessorEditor> (this), file]
+                              {
+                                  if (safeThis != nullptr)
+                                      safeThis->writeMidiFile (file);
+                              });
         return;
     }
 

@@ -2,7 +2,7 @@
 
 #include "editor/look/ControlColours.h"
 #include "editor/look/Palette.h"
-#include "processor/ParameterIds.h"
+#include "engine/parameters/ParameterIds.h"
 
 void ZentrikAudioProcessorEditor::buildOscillatorControls()
 {
@@ -47,77 +47,80 @@ void ZentrikAudioProcessorEditor::buildOscillatorControls()
 
 void ZentrikAudioProcessorEditor::buildSynthControls()
 {
-    addChoice ("NOISE_TYPE", "NOISE TYPE");
-    addKnob ("NOISE_COLOR", "COLOUR", controlRed);
-    addKnob ("NOISE", "NOISE", controlRed);
-    addKnob ("SUB", "SUB", controlRed);
+    using K = ControlRow::Kind;
+    addControlRows (synthPageComponents, {}, {
+        { K::choice, "NOISE_TYPE", "NOISE TYPE" },
+        { K::knob, "NOISE_COLOR", "COLOUR", controlRed },
+        { K::knob, "NOISE", "NOISE", controlRed },
+        { K::knob, "SUB", "SUB", controlRed },
 
-    addToggle ("SYNC", "SYNC", uiAccent);
-    addToggle ("GLIDE_OSC2", "GLIDE 2", uiAccent);
-    addToggle ("ENV_SNAP", "SNAP", uiYellow);
-    addKnob ("XMOD", "X-MOD", uiAccent);
-    addKnob ("RING", "RING", uiAccent);
-    addKnob ("PENV", "P.ENV 2", uiAccent);
-    addKnob ("PWM", "PWM", uiAccent);
-    addKnob ("SS_DETUNE", "SS DET", uiAccent);
-    addKnob ("SS_MIX", "SS MIX", uiAccent);
-    addKnob ("DRIFT", "DRIFT", uiAccent);
-    addKnob ("LFO2_RATE", "LFO 2", uiAccent);
+        { K::toggle, "SYNC", "SYNC", uiAccent },
+        { K::toggle, "GLIDE_OSC2", "GLIDE 2", uiAccent },
+        { K::toggle, "ENV_SNAP", "SNAP", uiYellow },
+        { K::knob, "XMOD", "X-MOD", uiAccent },
+        { K::knob, "RING", "RING", uiAccent },
+        { K::knob, "PENV", "P.ENV 2", uiAccent },
+        { K::knob, "PWM", "PWM", uiAccent },
+        { K::knob, "SS_DETUNE", "SS DET", uiAccent },
+        { K::knob, "SS_MIX", "SS MIX", uiAccent },
+        { K::knob, "DRIFT", "DRIFT", uiAccent },
+        { K::knob, "LFO2_RATE", "LFO 2", uiAccent },
 
-    addChoice ("LFO1_SHAPE", "WAVE");
-    addKnob ("LFO1_RATE", "RATE", uiYellow);
-    addKnob ("LFO1_DELAY", "DELAY", uiYellow);
-    addKnob ("MW_DEPTH", "MOD WHL", uiYellow);
-    addKnob ("LFO1_PITCH", "PITCH", uiYellow);
-    addKnob ("LFO1_FILTER", "FILTER", uiYellow);
-    addKnob ("LFO1_AMP", "AMP", uiYellow);
+        { K::choice, "LFO1_SHAPE", "WAVE" },
+        { K::knob, "LFO1_RATE", "RATE", uiYellow },
+        { K::knob, "LFO1_DELAY", "DELAY", uiYellow },
+        { K::knob, "MW_DEPTH", "MOD WHL", uiYellow },
+        { K::knob, "LFO1_PITCH", "PITCH", uiYellow },
+        { K::knob, "LFO1_FILTER", "FILTER", uiYellow },
+        { K::knob, "LFO1_AMP", "AMP", uiYellow },
 
-    addToggle ("UNI_ON", "ON", uiYellow);
-    addKnob ("UNI_VOICES", "VOICES", uiYellow);
-    addKnob ("UNI_DETUNE", "DETUNE", uiYellow);
-    addKnob ("UNI_SPREAD", "SPREAD", uiYellow);
-    addKnob ("UNI_BLEND", "BLEND", uiYellow);
+        { K::toggle, "UNI_ON", "ON", uiYellow },
+        { K::knob, "UNI_VOICES", "VOICES", uiYellow },
+        { K::knob, "UNI_DETUNE", "DETUNE", uiYellow },
+        { K::knob, "UNI_SPREAD", "SPREAD", uiYellow },
+        { K::knob, "UNI_BLEND", "BLEND", uiYellow },
 
-    addKnob ("DIRT_BITS", "BITS", uiAccent);
-    addKnob ("DIRT_RATE", "RATE", uiAccent);
-    addKnob ("DIRT_FUZZ", "FUZZ", uiAccent);
-    addKnob ("DIRT_TONE", "TONE", uiAccent);
-    addKnob ("DIRT_MIX", "MIX", controlLight);
-    addKnob ("DIRT_WOW", "WOW", uiAccent);
-    addKnob ("DIRT_FLUTTER", "FLUTTER", uiAccent);
-    addKnob ("DIRT_HISS", "HISS", uiAccent);
-    addKnob ("DIRT_CRACKLE", "CRACKLE", uiAccent);
+        { K::knob, "DIRT_BITS", "BITS", uiAccent },
+        { K::knob, "DIRT_RATE", "RATE", uiAccent },
+        { K::knob, "DIRT_FUZZ", "FUZZ", uiAccent },
+        { K::knob, "DIRT_TONE", "TONE", uiAccent },
+        { K::knob, "DIRT_MIX", "MIX", controlLight },
+        { K::knob, "DIRT_WOW", "WOW", uiAccent },
+        { K::knob, "DIRT_FLUTTER", "FLUTTER", uiAccent },
+        { K::knob, "DIRT_HISS", "HISS", uiAccent },
+        { K::knob, "DIRT_CRACKLE", "CRACKLE", uiAccent },
 
-    addChoice ("CHORUS", "CHORUS");
+        { K::choice, "CHORUS", "CHORUS" },
 
-    addChoice ("PH_STAGES", "STAGES");
-    addToggle ("PH_SYNC", "SYNC", uiYellow);
-    addChoice ("PH_DIV", "SYNC RATE");
-    addKnob ("PH_RATE", "RATE", uiBlue);
-    addKnob ("PH_DEPTH", "DEPTH", uiBlue);
-    addKnob ("PH_FEEDBACK", "FEEDBK", uiBlue);
-    addKnob ("PH_MIX", "MIX", uiBlue);
+        { K::choice, "PH_STAGES", "STAGES" },
+        { K::toggle, "PH_SYNC", "SYNC", uiYellow },
+        { K::choice, "PH_DIV", "SYNC RATE" },
+        { K::knob, "PH_RATE", "RATE", uiBlue },
+        { K::knob, "PH_DEPTH", "DEPTH", uiBlue },
+        { K::knob, "PH_FEEDBACK", "FEEDBK", uiBlue },
+        { K::knob, "PH_MIX", "MIX", uiBlue },
 
-    addChoice ("DLY_TIME", "TIME");
-    addKnob ("DLY_FB", "FEEDBK", uiBlue);
-    addKnob ("DLY_MIX", "MIX", uiBlue);
+        { K::choice, "DLY_TIME", "TIME" },
+        { K::knob, "DLY_FB", "FEEDBK", uiBlue },
+        { K::knob, "DLY_MIX", "MIX", uiBlue },
 
-    addKnob ("REV_SIZE", "SIZE", uiBlue);
-    addKnob ("REV_MIX", "MIX", uiBlue);
+        { K::knob, "REV_SIZE", "SIZE", uiBlue },
+        { K::knob, "REV_MIX", "MIX", uiBlue },
 
-    addToggle ("ARP_ON", "ARP", uiYellow);
-    addChoice ("ARP_MODE", "MODE");
-    addChoice ("ARP_RATE", "RATE");
-    addKnob ("ARP_OCT", "OCTAVES", uiYellow);
-    addKnob ("ARP_GATE", "GATE", uiYellow);
+        { K::toggle, "ARP_ON", "ARP", uiYellow },
+        { K::choice, "ARP_MODE", "MODE" },
+        { K::choice, "ARP_RATE", "RATE" },
+        { K::knob, "ARP_OCT", "OCTAVES", uiYellow },
+        { K::knob, "ARP_GATE", "GATE", uiYellow },
 
-    addKnob ("MASTER", "VOLUME", controlLight);
-    addKnob ("VELSENS", "VELOCITY", controlLight);
+        { K::knob, "MASTER", "VOLUME", controlLight },
+        { K::knob, "VELSENS", "VELOCITY", controlLight },
+    });
 
     // The keyboard strip's two knobs belong to no page: they stay visible everywhere.
-    auto* glide = addKnob ("GLIDE", "GLIDE", controlLight);
-    auto* bend = addKnob ("BEND", "BEND", controlLight);
-    for (auto* strip : { static_cast<juce::Component*> (glide), static_cast<juce::Component*> (bend) })
-        synthPageComponents.erase (std::remove (synthPageComponents.begin(), synthPageComponents.end(), strip),
-                                   synthPageComponents.end());
+    std::vector<juce::Component*> onEveryPage;
+    addControlRows (onEveryPage, {}, {
+        { K::knob, "GLIDE", "GLIDE", controlLight },
+        { K::knob, "BEND", "BEND", controlLight },
+    });
 }

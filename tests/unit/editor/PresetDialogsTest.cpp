@@ -1,0 +1,373 @@
+#include "platform/FolderBrowser.h"
+#include "support/PresetBarRig.h"
+
+#include <cstdlib>
+
+using namespace presetbartest;
+
+using PresetDialogsTest = PresetBarRig;
+
+namespace
+{
+juce::String fieldText (juce::AlertWindow& dialog, const char* field)
+{
+    return dialog.getTextEditorContents (field);
+}
+} // namespace
+
+TEST_F (PresetDialogsTest, SaveDialogProposesANameFromTheSelection)
+{
+    struct Case
+    {
+        int factoryIndex;
+        const char* name;
+    };
+
+    for (const auto& c : { Case { 0, "My Sound" }, Case { 1, "Acid Bass (mine)" }, Case { 215, "VHS Keys (mine)" } })
+    {
+        processor->loadFactoryPreset (c.factoryIndex);
+        editor->showSaveDialog();
+        auto* dialog = openDialog();
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_EQ (dialog->getName(), "Save Preset");
+        EXPECT_EQ (fieldText (*dialog, "name"), c.name);
+        EXPECT_EQ (fieldText (*dialog, "pack"), "My Presets");
+        answer (0);
+    }
+
+    // A user preset proposes itself and its pack; the message lists the packs.
+    ASSERT_TRUE (processor->saveUserPreset ("Glow", "Keys"));
+    editor->showSaveDialog();
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (fieldText (*dialog, "name"), "Glow");
+    EXPECT_EQ (fieldText (*dialog, "pack"), "Keys");
+    EXPECT_TRUE (messageOf (*dialog).endsWith ("\n\nYour packs: Keys"));
+    answer (0);
+}
+
+TEST_F (PresetDialogsTest, SavingThroughTheDialogListsAndSelectsThePreset)
+{
+    saveThroughDialog ("Bright Lead", "");
+
+    const auto index = indexOf ("My Presets", "Bright Lead");
+    ASSERT_GE (index, 0);
+    EXPECT_TRUE (UserPresetStore::getPresetFile ("My Presets", "Bright Lead").existsAsFile());
+    EXPECT_EQ (processor->selectedPresetId.load(), 10000 + index);
+    EXPECT_EQ (editor->presetBox.getSelectedId(), 10000 + index);
+    EXPECT_EQ (openDialog(), nullptr) << "no message on success";
+
+    // The next dialog proposes the pack of the last save.
+    processor->loadFactoryPreset (3);
+    editor->showSaveDialog();
+    EXPECT_EQ (fieldText (*openDialog(), "pack"), "My Presets");
+    answer (0);
+}
+
+TEST_F (PresetDialogsTest, NamesThatCleanToNothingAreRefused)
+{
+    for (const auto* name : { "", "   ", "///", "..", "~", "\t\n" })
+    {
+        SCOPED_TRACE (name);
+        saveThroughDialog (name, "Pack");
+
+        auto* message = openDialog();
+        ASSERT_NE (message, nullptr);
+        EXPECT_EQ (message->getName(), "Save Preset");
+        EXPECT_EQ (messageOf (*message), "Please type a name for your preset.");
+        answer (1);
+        EXPECT_EQ (store().getNumPresets(), 0);
+    }
+
+    EXPECT_FALSE (presetFolder().exists());
+}
+
+TEST_F (PresetDialogsTest, ReplacingAPresetAsksFirst)
+{
+    presettest::setReal (*processor, "CUTOFF", 1000.0f);
+    saveThroughDialog ("Twin", "Pads");
+    const auto file = presetFolder().getChildFile ("Pads").getChildFile ("Twin.k74preset");
+    const auto original = file.loadFileAsString();
+    ASSERT_TRUE (original.contains ("CUTOFF"));
+
+    presettest::setReal (*processor, "CUTOFF", 3000.0f);
+    processor->loadFactoryPreset (5); // the selection moves away
+    presettest::setReal (*processor, "CUTOFF", 3000.0f);
+    saveThroughDialog ("Twin", "Pads");
+
+    auto* confirm = openDialog();
+    ASSERT_NE (confirm, nullptr);
+    EXPECT_EQ (confirm->getName(), "Replace Preset?");
+    EXPECT_EQ (messageOf (*confirm), "\"Twin\" already exists in the pack \"Pads\". Replace it?");
+
+    answer (0);
+    EXPECT_EQ (file.loadFileAsString(), original);
+    EXPECT_EQ (processor->selectedPresetId.load(), 6);
+
+    saveThroughDialog ("Twin", "Pads");
+    answer (1);
+    EXPECT_NE (file.loadFileAsString(), original);
+    EXPECT_EQ (processor->selectedPresetId.load(), 10000 + indexOf ("Pads", "Twin"));
+}
+
+// A pack that cleans to nothing saves into "My Presets", so the question looks there too.
+TEST_F (PresetDialogsTest, APackThatCleansToNothingAsksBeforeReplacingInMyPresets)
+{
+    presettest::setReal (*processor, "CUTOFF", 1000.0f);
+    saveThroughDialog ("Twin", "My Presets");
+    const auto file = presetFolder().getChildFile ("My Presets").getChildFile ("Twin.k74preset");
+    const auto original = file.loadFileAsString();
+    ASSERT_TRUE (original.contains ("CUTOFF"));
+    presettest::setReal (*processor, "CUTOFF", 3000.0f);
+
+    for (const auto* pack : { "...", "~", "?", " . " })
+    {
+        SCOPED_TRACE (pack);
+        saveThroughDialog ("Twin", pack);
+
+        auto* confirm = openDialog();
+        ASSERT_NE (confirm, nullptr);
+        EXPECT_EQ (confirm->getName(), "Replace Preset?");
+        EXPECT_EQ (messageOf (*confirm), "\"Twin\" already exists in the pack \"My Presets\". Replace it?");
+        answer (0);
+        EXPECT_EQ (file.loadFileAsString(), original);
+    }
+
+    EXPECT_EQ (listing(), juce::StringArray ("My Presets/Twin"));
+}
+
+TEST_F (PresetDialogsTest, MenuEnablesExportAndDeleteOnlyWhenThereIsSomethingToActOn)
+{
+    auto find = [] (const juce::PopupMenu& menu, const juce::String& text)
+    {
+        for (const auto& entry : entriesOf (menu))
+            if (entry.text == text)
+                return entry;
+        return MenuEntry {};
+    };
+
+    const auto empty = editor->createPresetMenu ({});
+    const auto texts = entriesOf (empty);
+    ASSERT_EQ (texts.size(), 7u);
+    EXPECT_EQ (texts[0].text, "Save Preset...");
+    EXPECT_EQ (texts[1].text, "Import Preset or Pack...");
+    EXPECT_FALSE (find (empty, "Export Pack").enabled);
+    EXPECT_FALSE (find (empty, "Delete Current Preset").enabled);
+    EXPECT_TRUE (texts[4].separator);
+    EXPECT_EQ (texts[5].id, 4);
+    EXPECT_EQ (texts[6].text, "Refresh List");
+
+    ASSERT_TRUE (processor->saveUserPreset ("A", "Alpha"));
+    ASSERT_TRUE (processor->saveUserPreset ("B", "Beta"));
+    const auto full = editor->createPresetMenu (store().getPackNames());
+    const auto exportEntry = find (full, "Export Pack");
+    EXPECT_TRUE (exportEntry.enabled);
+    ASSERT_NE (exportEntry.subMenu, nullptr);
+    const auto packs = entriesOf (*exportEntry.subMenu);
+    ASSERT_EQ (packs.size(), 2u);
+    EXPECT_EQ (packs[1].text, "Beta");
+    EXPECT_EQ (packs[1].id, 101);
+    EXPECT_TRUE (find (full, "Delete Current Preset").enabled);
+}
+
+TEST_F (PresetDialogsTest, DeletingAsksThenMovesThePresetToTheTrash)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("Gone Soon", "Temp"));
+    const auto file = store().getPresets()[0].path;
+    tick();
+
+    editor->confirmDeleteCurrentPreset();
+    auto* confirm = openDialog();
+    ASSERT_NE (confirm, nullptr);
+    EXPECT_EQ (confirm->getName(), "Delete Preset?");
+    EXPECT_EQ (messageOf (*confirm), "Delete \"Gone Soon\"? It will be moved to the recycle bin.");
+
+    answer (0);
+    EXPECT_TRUE (file.existsAsFile());
+
+    editor->confirmDeleteCurrentPreset();
+    answer (1);
+    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (store().getNumPresets(), 0);
+    EXPECT_EQ (processor->selectedPresetId.load(), 0);
+    EXPECT_EQ (entriesOf (*editor->presetBox.getRootMenu()).back().id, 9999);
+    EXPECT_EQ (openDialog(), nullptr) << "deleting reports nothing";
+
+    // With a factory preset selected there is nothing to delete.
+    processor->loadFactoryPreset (2);
+    editor->confirmDeleteCurrentPreset();
+    EXPECT_EQ (openDialog(), nullptr);
+}
+
+TEST_F (PresetDialogsTest, ImportReportsWhatItFound)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("One", "Trio"));
+    ASSERT_TRUE (processor->saveUserPreset ("Two", "Trio"));
+    ASSERT_TRUE (processor->saveUserPreset ("Three", "Trio"));
+    const auto packFile = home.documents.getChildFile ("Trio.k74pack");
+    ASSERT_TRUE (store().exportPack ("Trio", packFile));
+    const auto single = store().getPresets()[0].path.copyFileTo (home.documents.getChildFile ("Single.k74preset"));
+    ASSERT_TRUE (single);
+    const auto junk = home.documents.getChildFile ("junk.k74pack");
+    ASSERT_TRUE (junk.replaceWithText ("<html/>"));
+
+    struct Case
+    {
+        juce::File file;
+        const char* message;
+    };
+
+    for (const auto& c : { Case { packFile, "3 presets imported." },
+                           Case { home.documents.getChildFile ("Single.k74preset"), "1 preset imported." },
+                           Case { junk, "No CORVANE 74 preset was found in this file." } })
+    {
+        editor->importFileChosen (c.file);
+        auto* message = openDialog();
+        ASSERT_NE (message, nullptr);
+        EXPECT_EQ (message->getName(), "Import");
+        EXPECT_EQ (messageOf (*message), c.message);
+        answer (1);
+    }
+
+    // Cancelled or missing: nothing at all.
+    editor->importFileChosen ({});
+    editor->importFileChosen (home.documents.getChildFile ("missing.k74pack"));
+    EXPECT_EQ (openDialog(), nullptr);
+    EXPECT_EQ (store().getNumPresets(), 7);
+}
+
+// The chooser asked about the file as typed; the pack goes to the ".k74pack" file of that name,
+// which the user must agree to replace first.
+TEST_F (PresetDialogsTest, ExportAsksBeforeReplacingAFileTheChooserDidNotName)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("Only", "Mine"));
+    const auto typed = home.documents.getChildFile ("share.txt");
+    const auto written = home.documents.getChildFile ("share.k74pack");
+    ASSERT_TRUE (written.replaceWithText ("somebody's other file"));
+
+    editor->exportPackFileChosen (typed, "Mine");
+    auto* confirm = openDialog();
+    ASSERT_NE (confirm, nullptr);
+    EXPECT_EQ (confirm->getName(), "Replace File?");
+    EXPECT_EQ (messageOf (*confirm), "\"share.k74pack\" already exists in \"" + home.documents.getFullPathName() + "\". Replace it?");
+    answer (0);
+    EXPECT_EQ (written.loadFileAsString(), "somebody's other file");
+    EXPECT_EQ (openDialog(), nullptr);
+
+    editor->exportPackFileChosen (typed, "Mine");
+    answer (1);
+    EXPECT_TRUE (written.loadFileAsString().contains ("CORVANE74_PACK"));
+    EXPECT_FALSE (typed.exists());
+
+    auto* message = openDialog();
+    ASSERT_NE (message, nullptr);
+    EXPECT_EQ (message->getName(), "Export Pack");
+    EXPECT_EQ (messageOf (*message), "The pack \"Mine\" was exported. Share this file to give your sounds to a friend.");
+    answer (1);
+
+    // A cancelled chooser does nothing; a pack with nothing readable reports the failure.
+    editor->exportPackFileChosen ({}, "Mine");
+    EXPECT_EQ (openDialog(), nullptr);
+    editor->exportPackFileChosen (home.documents.getChildFile ("x.k74pack"), "No Such Pack");
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack could not be exported.");
+    answer (1);
+}
+
+TEST_F (PresetDialogsTest, ResultsAfterTheEditorClosedDoNothing)
+{
+    editor->showSaveDialog();
+    juce::Component::SafePointer<juce::AlertWindow> dialog (openDialog());
+    ASSERT_NE (dialog, nullptr);
+
+    editor.reset();
+    editortest::pumpMessages();
+    EXPECT_EQ (dialog, nullptr) << "the editor takes its dialogs with it";
+    EXPECT_EQ (store().getNumPresets(), 0);
+}
+
+// The folder's path reaches the browser as one argument: a name that looks like shell code stays
+// a name. A stand-in browser on PATH records what it was given.
+TEST_F (PresetDialogsTest, OpeningTheFolderPassesItsPathAsOneArgument)
+{
+    const auto bin = home.root.getChildFile ("bin");
+    ASSERT_TRUE (bin.createDirectory());
+    const auto record = home.root.getChildFile ("browser-args");
+    const auto fakeBrowser = bin.getChildFile (platform::getOpenFolderCommand (home.root)[0]);
+    ASSERT_TRUE (fakeBrowser.replaceWithText ("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + record.getFullPathName() + ".tmp\"\n"
+                                              "mv \"" + record.getFullPathName() + ".tmp\" \"" + record.getFullPathName() + "\"\n",
+                                              false, false, "\n"));
+    ASSERT_TRUE (fakeBrowser.setExecutePermission (true));
+
+    const auto folder = home.root.getChildFile ("x; touch pwned; $(touch pwned2)");
+    ASSERT_TRUE (folder.createDirectory());
+
+    const auto oldPath = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+    ::setenv ("PATH", (bin.getFullPathName() + ":" + oldPath).toRawUTF8(), 1);
+    const bool started = platform::openFolderInFileBrowser (folder);
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+    ASSERT_TRUE (started);
+
+    for (int i = 0; i < 500 && ! record.existsAsFile(); ++i)
+        juce::Thread::sleep (10);
+
+    EXPECT_EQ (record.loadFileAsString(), "1|" + folder.getFullPathName());
+    EXPECT_FALSE (home.root.getChildFile ("pwned").exists());
+    EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("pwned").exists());
+    EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("pwned2").exists());
+
+    EXPECT_FALSE (platform::openFolderInFileBrowser (home.root.getChildFile ("missing")));
+
+    // The browser is looked up along PATH as it is at the call; without one nothing starts.
+    const auto emptyBin = home.root.getChildFile ("empty-bin");
+    ASSERT_TRUE (emptyBin.createDirectory());
+    ::setenv ("PATH", emptyBin.getFullPathName().toRawUTF8(), 1);
+    const bool startedWithoutBrowser = platform::openFolderInFileBrowser (folder);
+    ::setenv ("PATH", oldPath.toRawUTF8(), 1);
+    EXPECT_FALSE (startedWithoutBrowser);
+}
+
+// The whole round through a real window: save through the dialog, find it in the box, load it,
+// export its pack, and import that file on a second, empty preset folder.
+TEST_F (PresetDialogsTest, SaveListLoadExportAndImportInAWindow)
+{
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+
+    presettest::setReal (*processor, "CUTOFF", 1234.0f);
+    saveThroughDialog ("Round Trip", "Travel");
+    const auto id = 10000 + indexOf ("Travel", "Round Trip");
+    ASSERT_GE (id, 10000);
+    ASSERT_NE (editor->presetBox.indexOfItemId (id), -1);
+
+    processor->loadFactoryPreset (0);
+    editor->presetBox.popupFinished (id);
+    EXPECT_NEAR (presettest::getReal (*processor, "CUTOFF"), 1234.0f, 0.5f);
+    EXPECT_EQ (processor->selectedPresetId.load(), id);
+
+    const auto packFile = home.root.getChildFile ("Travel.k74pack");
+    editor->exportPackFileChosen (packFile, "Travel");
+    answer (1);
+    ASSERT_TRUE (packFile.existsAsFile());
+
+    editor.reset();
+    processor.reset();
+    const auto secondDocuments = home.root.getChildFile ("Other Documents");
+    ASSERT_TRUE (secondDocuments.createDirectory());
+    home.set ("XDG_DOCUMENTS_DIR", secondDocuments);
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    editor = std::make_unique<ZentrikAudioProcessorEditor> (*processor);
+    editor->addToDesktop (0);
+    ASSERT_EQ (store().getNumPresets(), 0);
+
+    editor->importFileChosen (packFile);
+    EXPECT_EQ (messageOf (*openDialog()), "1 preset imported.");
+    answer (1);
+    ASSERT_EQ (listing(), juce::StringArray ("Travel/Round Trip"));
+    EXPECT_TRUE (store().getPresets()[0].path.isAChildOf (secondDocuments));
+    EXPECT_NE (editor->presetBox.indexOfItemId (10000), -1);
+
+    editor->presetBox.popupFinished (10000);
+    EXPECT_NEAR (presettest::getReal (*processor, "CUTOFF"), 1234.0f, 0.5f);
+}
