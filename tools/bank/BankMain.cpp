@@ -20,7 +20,7 @@ struct Options
     juce::File folder { juce::File::getCurrentWorkingDirectory().getChildFile ("bank-audition") };
     bool writeWav = true;
     double tailSeconds = 1.5;
-    bool twins = false;
+    bool twinReport = false;
     int renders = twins::defaultRenders;
 };
 
@@ -33,7 +33,7 @@ void printUsage()
                  "  --no-wav            measure only\n"
                  "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
                  "  --twins             instead: how far apart the presets sound on one held triad (dB, see its header)\n"
-                 "  --renders N         renders per preset for --twins (default 3)\n"
+                 "  --renders N         --twins renders each preset in two sets of N (default 4)\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -78,7 +78,7 @@ bool parseArguments (const juce::StringArray& args, Options& options)
         else if (arg == "--no-wav")
             options.writeWav = false;
         else if (arg == "--twins")
-            options.twins = true;
+            options.twinReport = true;
         else if (arg == "--renders" && i + 1 < args.size())
             options.renders = juce::jlimit (1, 20, args[++i].getIntValue());
         else if (arg == "--tail" && i + 1 < args.size())
@@ -172,7 +172,7 @@ int main (int argc, char* argv[])
         printUsage();
         return 2;
     }
-    if (options.twins)
+    if (options.twinReport)
         return twins::printReport (options.indices, options.renders);
     return run (options);
 }

@@ -20,7 +20,7 @@ constexpr double frameSeconds = 0.05;  // one row of band levels
 constexpr int fftOrder = 13;           // 8192 points: at least one bin in the lowest band
 constexpr int bandCount = 30;          // third-octave bands centred on 25 Hz to 20 kHz
 constexpr float floorDb = -80.0f;      // a band under this in both sounds is left out
-constexpr int defaultRenders = 4;  // per half: 8 renders an entry
+constexpr int defaultRenders = 4;      // renders in each of an entry's two sets
 
 // Centre frequency of band b (0 is 25 Hz, base-2 thirds around 1 kHz).
 double bandCentre (int band);
