@@ -2,6 +2,7 @@
 // program change loads it, played with a short phrase that suits its category, written to WAV and
 // measured: peak, peak before the soft clipper, loudness after the attack, voices started.
 #include "Audition.h"
+#include "CharacterMeasures.h"
 
 #include "presets/FactoryPreset.h"
 
@@ -19,6 +20,8 @@ struct Options
     juce::File folder { juce::File::getCurrentWorkingDirectory().getChildFile ("bank-audition") };
     bool writeWav = true;
     double tailSeconds = 1.5;
+    bool character = false;
+    character::Overrides overrides;
 };
 
 void printUsage()
@@ -29,6 +32,9 @@ void printUsage()
                  "  -o, --out FOLDER    where the WAV files go (default ./bank-audition)\n"
                  "  --no-wav            measure only\n"
                  "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
+                 "  --character         print each preset's character measures instead (no WAV; see\n"
+                 "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
+                 "  ID=VALUE            with --character: a parameter value (own units) set after the preset\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -72,6 +78,11 @@ bool parseArguments (const juce::StringArray& args, Options& options)
             options.folder = juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]);
         else if (arg == "--no-wav")
             options.writeWav = false;
+        else if (arg == "--character")
+            options.character = true;
+        else if (arg.contains ("="))
+            options.overrides.push_back ({ arg.upToFirstOccurrenceOf ("=", false, false),
+                                           arg.fromFirstOccurrenceOf ("=", false, false).getFloatValue() });
         else if (arg == "--tail" && i + 1 < args.size())
             options.tailSeconds = juce::jlimit (0.0, 30.0, args[++i].getDoubleValue());
         else if (! addRange (arg, options.indices))
@@ -103,8 +114,26 @@ bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
 
 float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -200.0f); }
 
+// Each column is the mean of three renders (the tail peak is the loudest of the three).
+int printCharacter (const Options& options)
+{
+    std::printf ("%4s  %-26s %8s %7s %7s %8s %7s %7s\n", "#", "name", "offharm%", "decaydB", "steps", "tail dB",
+                 "low%", "notes");
+    for (int index : options.indices)
+    {
+        const auto p = character::measure (index, 3, options.overrides);
+        std::printf ("%4d  %-26.26s %8.1f %7.1f %7.1f %8.1f %7.1f %7.2f\n", index, getFactoryPresets()[(size_t) index].name,
+                     100.0f * p.offHarmonic, p.decayDb, p.steps, p.tailPeakDb, 100.0f * p.lowShare, p.notesAtOnce);
+        std::fflush (stdout);
+    }
+    return 0;
+}
+
 int run (const Options& options)
 {
+    if (options.character)
+        return printCharacter (options);
+
     if (options.writeWav && ! options.folder.createDirectory())
     {
         std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";

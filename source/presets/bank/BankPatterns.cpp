@@ -208,14 +208,14 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MB_S2", 0.3f }, { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "MASTER", -10.5f }
         } },
         { "MOTION", "Cross Mod Bells", { // 68
-            { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "O1_OCT", 1.0f },
-            { "OSC2LVL", 0.15f }, { "XMOD", 0.35f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
-            { "FENV_AMT", 0.0f }, { "ATTACK", 0.002f }, { "DECAY", 1.5f }, { "SUSTAIN", 0.35f },
+            { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 18.0f }, { "O1_OCT", 1.0f },
+            { "OSC2LVL", 0.15f }, { "XMOD", 0.45f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
+            { "FENV_AMT", 0.0f }, { "ATTACK", 0.002f }, { "DECAY", 0.6f }, { "SUSTAIN", 0.19f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MA_DEST", 10.0f },
             { "MA_AMT", 0.8f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.2f },
             { "MA_S1", 0.8f }, { "MA_S2", 0.1f }, { "MA_S3", 0.5f }, { "MA_S4", 0.0f },
             { "MA_S5", 0.9f }, { "MA_S6", 0.2f }, { "MA_S7", 0.6f }, { "MA_S8", 0.05f },
-            { "DLY_TIME", 1.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.2f }, { "MASTER", 2.5f }
+            { "DRIFT", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.12f }, { "MASTER", 6.0f }
         } },
         { "MOTION", "Ping-Pong Arp", { // 69
             { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "OSC2_SEMI", 12.0f },
