@@ -101,7 +101,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
         } },
         { "NEW IN V11", "Polyrhythm Shapes", { // 95
             { "WAVE1", 5.0f }, { "SHAPE1", 0.3f }, { "O1_LFO_SYNC", 1.0f }, { "O1_LFO_DIV", 7.0f },
-            { "O1_LFO_SHP", 0.8f }, { "WAVE2", 9.0f }, { "O2_LFO_SHAPE", 3.0f },
+            { "O1_LFO_SHP", 0.8f }, { "WAVE2", 9.0f }, { "O2_LFO_SHAPE", 1.0f },
             { "O2_LFO_SYNC", 1.0f }, { "O2_LFO_DIV", 8.0f }, { "O2_LFO_SHP", 0.9f },
             { "O3_ON", 1.0f }, { "O3_WAVE", 14.0f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.5f },
             { "O3_LFO_SHAPE", 2.0f }, { "O3_LFO_SYNC", 1.0f }, { "O3_LFO_DIV", 5.0f },
