@@ -114,16 +114,16 @@ bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
 
 float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -200.0f); }
 
-// Each column is the mean of three renders (the tail peak is the loudest of the three).
+// Each column is the mean of three renders.
 int printCharacter (const Options& options)
 {
-    std::printf ("%4s  %-26s %8s %7s %7s %8s %7s %7s\n", "#", "name", "offharm%", "decaydB", "steps", "tail dB",
+    std::printf ("%4s  %-26s %8s %7s %7s %8s %7s %7s\n", "#", "name", "offharm%", "decaydB", "steps", "returns",
                  "low%", "notes");
     for (int index : options.indices)
     {
         const auto p = character::measure (index, 3, options.overrides);
         std::printf ("%4d  %-26.26s %8.1f %7.1f %7.1f %8.1f %7.1f %7.2f\n", index, getFactoryPresets()[(size_t) index].name,
-                     100.0f * p.offHarmonic, p.decayDb, p.steps, p.tailPeakDb, 100.0f * p.lowShare, p.notesAtOnce);
+                     100.0f * p.offHarmonic, p.decayDb, p.steps, p.returns, 100.0f * p.lowShare, p.notesAtOnce);
         std::fflush (stdout);
     }
     return 0;

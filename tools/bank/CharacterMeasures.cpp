@@ -29,6 +29,9 @@ constexpr double stepMergeSeconds = 0.001;
 constexpr double sixteenthSeconds = 60.0 / audition::bpm / 4.0;
 constexpr double togetherWithinDb = 6.0;
 constexpr double silentPowerDb = -80.0;
+constexpr float audibleLevel = 1.0e-4f;            // -80 dBFS
+constexpr float silentLevel = 1.0e-5f;             // -100 dBFS
+constexpr double silenceGapSeconds = 0.005;
 constexpr int maxFftOrder = 17;
 
 int sampleAt (double seconds, int length)
@@ -220,14 +223,21 @@ int countSteps (const juce::AudioBuffer<float>& audio, double from, double to)
     return steps;
 }
 
-float peakFromDb (const juce::AudioBuffer<float>& audio, double from)
+int countReturnsFromSilence (const juce::AudioBuffer<float>& audio, double from)
 {
     const int length = audio.getNumSamples();
-    const int first = sampleAt (from, length);
-    float peak = 0.0f;
-    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
-        peak = std::max (peak, audio.getMagnitude (ch, first, length - first));
-    return peak > 0.0f ? juce::Decibels::gainToDecibels (peak) : -200.0f;
+    const int gap = sampleAt (silenceGapSeconds, length);
+    int returns = 0, quiet = 0;
+    for (int i = sampleAt (from, length); i < length; ++i)
+    {
+        float level = 0.0f;
+        for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+            level = std::max (level, std::abs (audio.getSample (ch, i)));
+        if (level >= audibleLevel && quiet >= gap)
+            ++returns;
+        quiet = level < silentLevel ? quiet + 1 : 0;
+    }
+    return returns;
 }
 
 float shareBelow (const juce::AudioBuffer<float>& audio, double hz, double from, double to)
@@ -282,7 +292,7 @@ Profile measure (int index, int renders, const Overrides& overrides)
         mean.steps += (float) countSteps (chord, 0.0, stepChordSeconds) / (float) renders;
 
         const auto tail = renderHeld (index, { middleC }, tailHeldSeconds, tailHeldSeconds + tailSeconds, overrides);
-        mean.tailPeakDb = std::max (mean.tailPeakDb, peakFromDb (tail, tailHeldSeconds + tailSilentFrom));
+        mean.returns += (float) countReturnsFromSilence (tail, tailHeldSeconds) / (float) renders;
 
         const auto bass = renderHeld (index, { bassC }, 1.0, 1.0, overrides);
         mean.lowShare += shareBelow (bass, 200.0, 0.05, 1.0) / (float) renders;

@@ -15,8 +15,7 @@ namespace character
 constexpr int middleC = 60;                       // C4
 constexpr int bassC = 36;                         // C2
 constexpr double stepChordSeconds = 8.0;          // the held chord searched for clicks
-constexpr double tailHeldSeconds = 2.0;           // the note held before the silent tail is checked
-constexpr double tailSilentFrom = 1.5;            // seconds after the note-off the tail must be silent
+constexpr double tailHeldSeconds = 2.0;           // the note held before its tail is checked
 constexpr double tailSeconds = 3.0;               // seconds rendered after the note-off
 
 // The held chord the step and single-note measures play: a C minor seventh spread over two octaves
@@ -48,8 +47,10 @@ float decayOverFirstSecondDb (const juce::AudioBuffer<float>& audio);
 // than 1 ms count once. A smooth sound has none; a hard switch of a waveform or level makes one.
 int countSteps (const juce::AudioBuffer<float>& audio, double from, double to);
 
-// The largest sample from `from` seconds on, in dBFS (-200 for digital silence).
-float peakFromDb (const juce::AudioBuffer<float>& audio, double from);
+// Sounds that come back after silence, from `from` seconds on: samples at or above -80 dBFS that
+// follow at least 5 ms below -100 dBFS. A tail that fades out has none; a bit reduction whose last
+// steps flicker on and off as the tail crosses them leaves a few.
+int countReturnsFromSilence (const juce::AudioBuffer<float>& audio, double from);
 
 // The share of the power in [from, to) seconds below the given frequency (left plus right).
 float shareBelow (const juce::AudioBuffer<float>& audio, double hz, double from, double to);
@@ -59,13 +60,13 @@ float shareBelow (const juce::AudioBuffer<float>& audio, double hz, double from,
 // loudest one. 1 when the notes take turns, the chord size when they move together.
 float notesAtOnce (const std::vector<juce::AudioBuffer<float>>& notesAlone, double from, double to);
 
-// All the measures for one entry, each the mean over `renders` renders (the tail peak the loudest).
+// All the measures for one entry, each the mean over `renders` renders.
 struct Profile
 {
     float offHarmonic = 0.0f;   // held C4, 0.1 to 1.1 s
     float decayDb = 0.0f;       // held C4
     float steps = 0.0f;         // the click chord held 8 s
-    float tailPeakDb = -200.0f; // C4 held 2 s, from 1.5 s after its release
+    float returns = 0.0f;       // C4 held 2 s, from its release on
     float lowShare = 0.0f;      // held C2, power below 200 Hz over 0.05 to 1 s
     float notesAtOnce = 0.0f;   // the arpeggio chord, a note at a time, 0.5 to 4 s
 };

@@ -363,7 +363,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "RELEASE", 0.2f }, { "DIRT_BITS", 8.0f }, { "DIRT_RATE", 12000.0f },
             { "MA_DEST", 3.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 1.0f }, { "MA_LEN", 8.0f },
             { "MA_S1", 0.0f }, { "MA_S2", 0.25f }, { "MA_S3", -0.1667f }, { "MA_S4", 0.0833f },
-            { "MA_S5", 0.4167f }, { "MA_S6", 0.0f }, { "MA_S7", -0.25f }, { "MA_S8", 0.1667f },
+            { "MA_S5", 0.4167f }, { "MA_S7", -0.25f }, { "MA_S8", 0.1667f }, { "DIRT_MIX", 0.75f },
             { "MASTER", 6.0f }
         } },
         { "FX", "Rising Noise", { // 86
