@@ -245,13 +245,13 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         // ---- CLASSIC WAVES ----
         { "CLASSIC WAVES", "CZ Reso Bass", { // 71
-            { "WAVE1", 10.0f }, { "SHAPE1", 0.45f }, { "OSC2LVL", 0.0f }, { "SUB", 0.4f },
-            { "CUTOFF", 2500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.2f },
+            { "WAVE1", 10.0f }, { "SHAPE1", 0.45f }, { "OSC2LVL", 0.0f }, { "SUB", 0.7f },
+            { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.2f },
             { "F_SUSTAIN", 0.3f }, { "ATTACK", 0.001f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.8f },
             { "RELEASE", 0.1f }, { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 0.0f },
             { "MA_LEN", 4.0f }, { "MA_MODE", 1.0f }, { "MA_SMOOTH", 0.5f }, { "MA_S1", 0.6f },
             { "MA_S2", 0.3f }, { "MA_S3", 0.0f }, { "MA_S4", -0.3f }, { "DRIFT", 0.1f },
-            { "VELSENS", 0.6f }, { "MASTER", 2.5f }
+            { "VELSENS", 0.6f }, { "MASTER", 0.5f }
         } },
         { "CLASSIC WAVES", "CZ Phase Lead", { // 72
             { "WAVE1", 7.0f }, { "SHAPE1", 0.6f }, { "O1_LFO_RATE", 0.5f }, { "O1_LFO_SHP", 0.3f },
