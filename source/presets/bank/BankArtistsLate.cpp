@@ -479,7 +479,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         // ---- ARTISTS/Early 80s Synth Pop ----
         { "ARTISTS/Early 80s Synth Pop", "Only Bells", { // 209
-            { "WAVE1", 4.0f }, { "OSC2_SEMI", 22.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.5f },
+            { "WAVE1", 4.0f }, { "OSC2_SEMI", 22.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.6f },
             { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "WAVE2", 4.0f },
             { "ATTACK", 0.002f }, { "DECAY", 1.4f }, { "SUSTAIN", 0.05f }, { "RELEASE", 0.9f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.3f }, { "MASTER", 5.0f }
