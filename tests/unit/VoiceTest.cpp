@@ -147,12 +147,13 @@ TEST (VoiceTest, ReleaseEndsInSilenceWhenTheEnvelopeEnds)
         const auto out = f.render (noteOff + c.expectedSeconds + 0.1, { { 0.0, 60, 100 }, { noteOff, 60, 0 } });
         EXPECT_EQ (f.activeVoices(), 0) << c.snap;
 
-        // Still sounding a little before the expected end, exactly silent after it (one
-        // control block of slack).
+        // Still sounding a little before the expected end, silent after it (one control block of
+        // slack). The voice stops exactly; what the output still carries is the master chain's
+        // DC blocker settling from the note's offset, far below hearing.
         const double end = noteOff + c.expectedSeconds;
         EXPECT_GT (rms (out, f.sampleRate, end - 0.02, end - 0.01), 0.0) << c.snap;
         for (int ch = 0; ch < 2; ++ch)
-            EXPECT_EQ (out.getMagnitude (ch, (int) ((end + 0.002) * f.sampleRate), (int) (0.09 * f.sampleRate)), 0.0f) << c.snap;
+            EXPECT_LT (out.getMagnitude (ch, (int) ((end + 0.002) * f.sampleRate), (int) (0.09 * f.sampleRate)), 3.0e-5f) << c.snap;
     }
 }
 
@@ -433,8 +434,9 @@ TEST (VoiceTest, LayerSwitchedOnMidNoteJoinsInTheRunningPhase)
         const auto reference = renderWith (true);
         const auto switched = renderWith (false);
 
-        // The filter forgets the different past within a few samples.
-        const int from = switchAt + 256, count = reference.getNumSamples() - from;
+        // The layer filter forgets the different past within a few samples, the master chain's
+        // DC blocker within a tenth of a second.
+        const int from = switchAt + 4800, count = reference.getNumSamples() - from;
         float most = 0.0f;
         for (int i = from; i < reference.getNumSamples(); ++i)
             most = juce::jmax (most, std::abs (switched.getSample (0, i) - reference.getSample (0, i)));
