@@ -45,6 +45,8 @@ float decayOverFirstSecondDb (const juce::AudioBuffer<float>& audio);
 // One-sample steps in [from, to) seconds: samples whose change from the previous sample stands out
 // more than eight times from the RMS change of the surrounding 10 ms (left plus right); steps closer
 // than 1 ms count once. A smooth sound has none; a hard switch of a waveform or level makes one.
+// Meant for held, filtered sounds: the edges of a bright low saw or pulse and the attacks of an
+// arpeggio count too.
 int countSteps (const juce::AudioBuffer<float>& audio, double from, double to);
 
 // Sounds that come back after silence, from `from` seconds on: samples at or above -80 dBFS that
