@@ -15,7 +15,7 @@ namespace audition
 enum class Phrase
 {
     chord,     // one four-note chord held: pads, keys, brass, strings
-    stabs,     // a short four-note chord struck on every off-beat eighth: stabs and hits
+    stabs,     // a short four-note chord struck on every off-beat eighth: stabs, hits and drums
     bassLine,  // sixteenth notes low down
     leadLine,  // a legato eighth-note melody in the middle of the keyboard
     notes,     // four separate notes, half a second apart: plucks and bells

@@ -3,6 +3,7 @@
 // measured: peak, peak before the soft clipper, loudness after the attack, voices started.
 #include "Audition.h"
 #include "TwinDistance.h"
+#include "CharacterMeasures.h"
 
 #include "presets/FactoryPreset.h"
 
@@ -22,6 +23,8 @@ struct Options
     double tailSeconds = 1.5;
     bool twinReport = false;
     int renders = twins::defaultRenders;
+    bool character = false;
+    character::Overrides overrides;
 };
 
 void printUsage()
@@ -34,6 +37,9 @@ void printUsage()
                  "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
                  "  --twins             instead: how far apart the presets sound on one held triad (dB, see its header)\n"
                  "  --renders N         --twins renders each preset in two sets of N (default 4)\n"
+                 "  --character         print each preset's character measures instead (no WAV; see\n"
+                 "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
+                 "  ID=VALUE            with --character: a parameter value (own units) set after the preset\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -81,6 +87,11 @@ bool parseArguments (const juce::StringArray& args, Options& options)
             options.twinReport = true;
         else if (arg == "--renders" && i + 1 < args.size())
             options.renders = juce::jlimit (1, 20, args[++i].getIntValue());
+        else if (arg == "--character")
+            options.character = true;
+        else if (arg.contains ("="))
+            options.overrides.push_back ({ arg.upToFirstOccurrenceOf ("=", false, false),
+                                           arg.fromFirstOccurrenceOf ("=", false, false).getFloatValue() });
         else if (arg == "--tail" && i + 1 < args.size())
             options.tailSeconds = juce::jlimit (0.0, 30.0, args[++i].getDoubleValue());
         else if (! addRange (arg, options.indices))
@@ -112,8 +123,26 @@ bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
 
 float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -200.0f); }
 
+// Each column is the mean of three renders.
+int printCharacter (const Options& options)
+{
+    std::printf ("%4s  %-26s %8s %7s %7s %8s %7s %7s\n", "#", "name", "offharm%", "decaydB", "steps", "returns",
+                 "low%", "notes");
+    for (int index : options.indices)
+    {
+        const auto p = character::measure (index, 3, options.overrides);
+        std::printf ("%4d  %-26.26s %8.1f %7.1f %7.1f %8.1f %7.1f %7.2f\n", index, getFactoryPresets()[(size_t) index].name,
+                     100.0f * p.offHarmonic, p.decayDb, p.steps, p.returns, 100.0f * p.lowShare, p.notesAtOnce);
+        std::fflush (stdout);
+    }
+    return 0;
+}
+
 int run (const Options& options)
 {
+    if (options.character)
+        return printCharacter (options);
+
     if (options.writeWav && ! options.folder.createDirectory())
     {
         std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";

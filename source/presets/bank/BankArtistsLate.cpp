@@ -231,12 +231,12 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DIRT_FUZZ", 0.3f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Dark Synth Pop", "Shake Bells", { // 176
-            { "WAVE1", 13.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 24.0f },
-            { "OSC2LVL", 0.45f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
+            { "WAVE1", 13.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 15.0f },
+            { "OSC2LVL", 0.6f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
             { "F_DECAY", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.1f },
-            { "RELEASE", 1.5f }, { "VELSENS", 0.7f },
+            { "RELEASE", 1.5f }, { "RING", 0.45f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.18f },
-            { "REV_MIX", 0.3f }, { "MASTER", 3.5f }
+            { "REV_MIX", 0.3f }, { "MASTER", 5.5f }
         } },
         { "ARTISTS/Dark Synth Pop", "Dark Synth Brass", { // 177
             { "WAVE2", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f }, { "SUB", 0.2f }, { "CUTOFF", 350.0f },
@@ -479,10 +479,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         // ---- ARTISTS/Early 80s Synth Pop ----
         { "ARTISTS/Early 80s Synth Pop", "Only Bells", { // 209
-            { "WAVE1", 4.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.12f },
-            { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.5f },
-            { "ATTACK", 0.002f }, { "DECAY", 2.0f }, { "SUSTAIN", 0.35f }, { "RELEASE", 0.9f },
-            { "CHORUS", 1.0f }, { "REV_MIX", 0.3f }, { "MASTER", 1.0f }
+            { "WAVE1", 4.0f }, { "OSC2_SEMI", 22.0f }, { "OSC2LVL", 0.35f }, { "RING", 0.6f },
+            { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "WAVE2", 4.0f },
+            { "ATTACK", 0.002f }, { "DECAY", 1.4f }, { "SUSTAIN", 0.05f }, { "RELEASE", 0.9f },
+            { "CHORUS", 1.0f }, { "REV_MIX", 0.3f }, { "MASTER", 5.0f }
         } },
         { "ARTISTS/Early 80s Synth Pop", "Synth Pop Arp", { // 210
             { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.7f },
