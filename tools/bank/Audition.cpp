@@ -197,33 +197,39 @@ float Result::peakBeforeClipper() const noexcept
     return peak < 1.0f ? (float) std::atanh ((double) peak) : std::numeric_limits<float>::infinity();
 }
 
-Result render (int index, double extraTailSeconds)
+juce::MidiMessageSequence heldNotes (const std::vector<int>& notes, int velocity, double secondsHeld)
 {
-    const auto& preset = getFactoryPresets()[(size_t) index];
-    const auto sequence = makePhrase (phraseFor (preset));
+    juce::MidiMessageSequence sequence;
+    const auto release = std::floor (secondsHeld * sampleRate);
+    for (int note : notes)
+    {
+        sequence.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity), 0.0);
+        sequence.addEvent (juce::MidiMessage::noteOff (1, note), release);
+    }
+    sequence.sort();
+    sequence.updateMatchedPairs();
+    return sequence;
+}
 
-    ZentrikAudioProcessor processor;
-    loadPreset (processor, index);
-
+juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::MidiMessageSequence& sequence,
+                               int totalSamples)
+{
     constexpr int block = 512;
-    const auto total = (int) std::ceil ((heldSeconds + releaseSeconds + juce::jmax (0.0, extraTailSeconds)) * sampleRate);
-
     processor.setPlayConfigDetails (0, 2, sampleRate, block);
     processor.prepareToPlay (sampleRate, block);
     SteadyPlayHead playHead;
     playHead.bpm = bpm;
     processor.setPlayHead (&playHead);
 
-    Result result;
-    result.audio.setSize (2, total);
+    juce::AudioBuffer<float> audio (2, juce::jmax (0, totalSamples));
     juce::AudioBuffer<float> buffer (2, block);
     juce::MidiBuffer midi;
     midi.ensureSize (1024);
     int nextEvent = 0;
 
-    for (int start = 0; start < total; start += block)
+    for (int start = 0; start < totalSamples; start += block)
     {
-        const int n = juce::jmin (block, total - start);
+        const int n = juce::jmin (block, totalSamples - start);
         midi.clear();
         for (; nextEvent < sequence.getNumEvents(); ++nextEvent)
         {
@@ -237,11 +243,25 @@ Result render (int index, double extraTailSeconds)
         playHead.seconds = start / sampleRate;
         processor.processBlock (buffer, midi);
         for (int ch = 0; ch < 2; ++ch)
-            result.audio.copyFrom (ch, start, buffer, ch, 0, n);
+            audio.copyFrom (ch, start, buffer, ch, 0, n);
     }
 
     processor.releaseResources();
     processor.setPlayHead (nullptr);
+    return audio;
+}
+
+Result render (int index, double extraTailSeconds)
+{
+    const auto& preset = getFactoryPresets()[(size_t) index];
+
+    ZentrikAudioProcessor processor;
+    loadPreset (processor, index);
+
+    const auto total = (int) std::ceil ((heldSeconds + releaseSeconds + juce::jmax (0.0, extraTailSeconds)) * sampleRate);
+
+    Result result;
+    result.audio = play (processor, makePhrase (phraseFor (preset)), total);
     result.voiceStarts = processor.voiceShared.noteCounter;
 
     // Loudness leaves out any DC offset: it takes headroom but is not heard.

@@ -41,6 +41,15 @@ juce::MidiMessageSequence makePhrase (Phrase phrase);
 // Applies bank entry index to the processor's parameters the way a host's program change does.
 void loadPreset (ZentrikAudioProcessor& processor, int index);
 
+// The notes struck together at the start and released after secondsHeld.
+juce::MidiMessageSequence heldNotes (const std::vector<int>& notes, int velocity, double secondsHeld);
+
+// Plays the sequence (timestamps in samples at sampleRate) through the processor, prepared here for
+// stereo at sampleRate with a steady play head at bpm, in host blocks of 512 samples; returns
+// totalSamples of its output.
+juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::MidiMessageSequence& sequence,
+                               int totalSamples);
+
 struct Result
 {
     juce::AudioBuffer<float> audio;   // the whole render, notes, release and any extra tail

@@ -1,7 +1,6 @@
 #include "CharacterMeasures.h"
 
 #include "Audition.h"
-#include "common/SteadyPlayHead.h"
 
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -14,7 +13,6 @@ namespace character
 {
 namespace
 {
-constexpr int block = 512;
 constexpr int velocity = 100;
 constexpr double lowestHz = 20.0;
 constexpr double highestHz = 20000.0;
@@ -118,39 +116,9 @@ juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, d
     for (const auto& [id, value] : overrides)
         if (auto* parameter = processor.parameters.getParameter (id))
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    processor.setPlayConfigDetails (0, 2, audition::sampleRate, block);
-    processor.prepareToPlay (audition::sampleRate, block);
-    SteadyPlayHead playHead;
-    playHead.bpm = audition::bpm;
-    processor.setPlayHead (&playHead);
 
-    const int total = (int) std::ceil (totalSeconds * audition::sampleRate);
-    const int release = (int) std::floor (heldSeconds * audition::sampleRate);
-    juce::AudioBuffer<float> audio (2, total);
-    juce::AudioBuffer<float> buffer (2, block);
-    juce::MidiBuffer midi;
-
-    for (int start = 0; start < total; start += block)
-    {
-        const int n = std::min (block, total - start);
-        midi.clear();
-        for (int note : notes)
-        {
-            if (start == 0)
-                midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity), 0);
-            if (release >= start && release < start + n)
-                midi.addEvent (juce::MidiMessage::noteOff (1, note), release - start);
-        }
-        buffer.setSize (2, n, false, false, true);
-        playHead.seconds = start / audition::sampleRate;
-        processor.processBlock (buffer, midi);
-        for (int ch = 0; ch < 2; ++ch)
-            audio.copyFrom (ch, start, buffer, ch, 0, n);
-    }
-
-    processor.releaseResources();
-    processor.setPlayHead (nullptr);
-    return audio;
+    return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
+                           (int) std::ceil (totalSeconds * audition::sampleRate));
 }
 
 float offHarmonicShare (const juce::AudioBuffer<float>& audio, double fundamentalHz, double from, double to)

@@ -1,6 +1,5 @@
 #include "TwinDistance.h"
 
-#include "common/SteadyPlayHead.h"
 
 #include "presets/FactoryPreset.h"
 #include "processor/ZentrikAudioProcessor.h"
@@ -15,8 +14,6 @@ namespace twins
 namespace
 {
 constexpr int fftSize = 1 << fftOrder;
-constexpr int block = 512;
-constexpr double bpm = 120.0;
 } // namespace
 
 double bandCentre (int band)
@@ -86,43 +83,9 @@ BandLevels measure (const juce::AudioBuffer<float>& audio)
 juce::AudioBuffer<float> renderTriad (int index)
 {
     ZentrikAudioProcessor processor;
-    processor.loadFactoryPreset (index);
-
-    const auto total = (int) std::lround ((heldSeconds + releaseSeconds) * sampleRate);
-    const auto noteOff = (int) std::lround (heldSeconds * sampleRate);
-
-    processor.setPlayConfigDetails (0, 2, sampleRate, block);
-    processor.prepareToPlay (sampleRate, block);
-    SteadyPlayHead playHead;
-    playHead.bpm = bpm;
-    processor.setPlayHead (&playHead);
-
-    juce::AudioBuffer<float> audio (2, total);
-    juce::AudioBuffer<float> buffer (2, block);
-    juce::MidiBuffer midi;
-
-    for (int start = 0; start < total; start += block)
-    {
-        const int n = juce::jmin (block, total - start);
-        midi.clear();
-        for (int note : triad)
-        {
-            if (start == 0)
-                midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity), 0);
-            if (noteOff >= start && noteOff < start + n)
-                midi.addEvent (juce::MidiMessage::noteOff (1, note), noteOff - start);
-        }
-
-        buffer.setSize (2, n, false, false, true);
-        playHead.seconds = start / sampleRate;
-        processor.processBlock (buffer, midi);
-        for (int ch = 0; ch < 2; ++ch)
-            audio.copyFrom (ch, start, buffer, ch, 0, n);
-    }
-
-    processor.releaseResources();
-    processor.setPlayHead (nullptr);
-    return audio;
+    audition::loadPreset (processor, index);
+    return audition::play (processor, audition::heldNotes ({ std::begin (triad), std::end (triad) }, velocity, heldSeconds),
+                           (int) std::lround ((heldSeconds + releaseSeconds) * sampleRate));
 }
 
 float distance (const BandLevels& a, const BandLevels& b)

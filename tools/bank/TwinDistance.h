@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Audition.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <vector>
@@ -11,7 +13,7 @@
 // self-distance gives the scale to read a pair's distance against.
 namespace twins
 {
-constexpr double sampleRate = 48000.0;
+constexpr double sampleRate = audition::sampleRate;
 constexpr int triad[] { 60, 64, 67 };  // C4, E4, G4
 constexpr int velocity = 100;
 constexpr double heldSeconds = 2.0;
