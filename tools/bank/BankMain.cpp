@@ -4,6 +4,7 @@
 #include "Audition.h"
 #include "TwinDistance.h"
 #include "CharacterMeasures.h"
+#include "ReviewMeasures.h"
 
 #include "presets/FactoryPreset.h"
 
@@ -24,6 +25,7 @@ struct Options
     bool twinReport = false;
     int renders = twins::defaultRenders;
     bool character = false;
+    bool review = false;
     character::Overrides overrides;
 };
 
@@ -40,6 +42,9 @@ void printUsage()
                  "  --character         print each preset's character measures instead (no WAV; see\n"
                  "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
                  "  ID=VALUE            with --character: a parameter value (own units) set after the preset\n"
+                 "  --review            print each preset's review measures instead (no WAV; see\n"
+                 "                      tools/bank/ReviewMeasures.h), then the median level and the presets\n"
+                 "                      more than 5 dB from it\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -89,6 +94,8 @@ bool parseArguments (const juce::StringArray& args, Options& options)
             options.renders = juce::jlimit (1, 20, args[++i].getIntValue());
         else if (arg == "--character")
             options.character = true;
+        else if (arg == "--review")
+            options.review = true;
         else if (arg.contains ("="))
             options.overrides.push_back ({ arg.upToFirstOccurrenceOf ("=", false, false),
                                            arg.fromFirstOccurrenceOf ("=", false, false).getFloatValue() });
@@ -138,10 +145,44 @@ int printCharacter (const Options& options)
     return 0;
 }
 
+// Every preset on the same notes: the held triad's loudest 300 ms, the share below 20 Hz of the
+// held triad, C2 and C4, lone pulses after the held C4's body, jumps over the chord phrase.
+int printReview (const Options& options)
+{
+    std::printf ("%4s  %-26s %7s %7s %7s %7s %7s %6s\n", "#", "name", "chorddB", "<20Hz%", "C2<20%", "C4<20%",
+                 "pulses", "jumps");
+    std::vector<std::pair<int, float>> levels;
+    for (int index : options.indices)
+    {
+        const auto f = review::measure (index);
+        std::printf ("%4d  %-26.26s %7.1f %7.2f %7.2f %7.2f %7d %6d%s\n", index, getFactoryPresets()[(size_t) index].name,
+                     f.chordLevelDb, 100.0f * f.chordSubsonic, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic,
+                     f.lonePulses, f.phraseJumps, f.finite ? "" : "  NOT FINITE");
+        std::fflush (stdout);
+        levels.emplace_back (index, f.chordLevelDb);
+    }
+
+    if (levels.size() > 1)
+    {
+        std::vector<float> values;
+        for (const auto& l : levels)
+            values.push_back (l.second);
+        const float median = audition::median (values);
+        std::printf ("held-triad median %.1f dBFS; more than 5 dB from it:", median);
+        for (const auto& [index, level] : levels)
+            if (std::abs (level - median) > 5.0f)
+                std::printf (" %d (%+.1f)", index, level - median);
+        std::printf ("\n");
+    }
+    return 0;
+}
+
 int run (const Options& options)
 {
     if (options.character)
         return printCharacter (options);
+    if (options.review)
+        return printReview (options);
 
     if (options.writeWav && ! options.folder.createDirectory())
     {
