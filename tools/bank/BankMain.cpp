@@ -42,9 +42,9 @@ void printUsage()
                  "  --character         print each preset's character measures instead (no WAV; see\n"
                  "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
                  "  ID=VALUE            with --character: a parameter value (own units) set after the preset\n"
-                 "  --review            print each preset's review measures instead (no WAV; see\n"
+                 "  --review            print each preset's review measures instead (see\n"
                  "                      tools/bank/ReviewMeasures.h), then the median level and the presets\n"
-                 "                      more than 5 dB from it\n"
+                 "                      more than 5 dB from it; the WAVs are its four renders\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -146,15 +146,29 @@ int printCharacter (const Options& options)
 }
 
 // Every preset on the same notes: the held triad's loudest 300 ms, the share below 20 Hz of the
-// held triad, C2 and C4, lone pulses after the held C4's body, jumps over the chord phrase.
+// held triad, C2 and C4, lone pulses on the held triad and C4, jumps over the chord phrase.
 int printReview (const Options& options)
 {
     std::printf ("%4s  %-26s %7s %7s %7s %7s %7s %6s\n", "#", "name", "chorddB", "<20Hz%", "C2<20%", "C4<20%",
                  "pulses", "jumps");
+    if (options.writeWav && ! options.folder.createDirectory())
+    {
+        std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";
+        return 1;
+    }
+
     std::vector<std::pair<int, float>> levels;
     for (int index : options.indices)
     {
-        const auto f = review::measure (index);
+        review::Renders renders;
+        const auto f = review::measure (index, &renders);
+        if (options.writeWav)
+        {
+            const auto name = fileNameFor (index, getFactoryPresets()[(size_t) index]).upToLastOccurrenceOf (".", false, false);
+            for (const auto& [suffix, audio] : { std::pair { "_chord", &renders.chord }, std::pair { "_C2", &renders.bass },
+                                                 std::pair { "_C4", &renders.note }, std::pair { "_phrase", &renders.phrase } })
+                writeWav (options.folder.getChildFile (name + suffix + ".wav"), *audio);
+        }
         std::printf ("%4d  %-26.26s %7.1f %7.2f %7.2f %7.2f %7d %6d%s\n", index, getFactoryPresets()[(size_t) index].name,
                      f.chordLevelDb, 100.0f * f.chordSubsonic, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic,
                      f.lonePulses, f.phraseJumps, f.finite ? "" : "  NOT FINITE");

@@ -15,6 +15,9 @@ constexpr double levelHopSeconds = 0.01;
 constexpr float audibleLevel = 1.0e-4f;       // -80 dBFS
 constexpr float silentLevel = 1.0e-5f;        // -100 dBFS
 constexpr double silenceGapSeconds = 0.005;
+constexpr double pulseNeighbourhoodSeconds = 0.005; // either side
+constexpr double pulseOwnSeconds = 0.0005;          // either side: the pulse itself
+constexpr double pulseFactor = 10.0;           // 20 dB
 constexpr double jumpReachSeconds = 0.002;    // either side
 constexpr double jumpFloor = 0.01;            // -40 dBFS: smaller changes are no jump
 constexpr double phraseGapSeconds = 0.1;      // between one triad's release and the next strike
@@ -109,16 +112,44 @@ float lowPassShare (const juce::AudioBuffer<float>& audio, double hz)
 
 int countLonePulses (const juce::AudioBuffer<float>& audio, double from)
 {
+    const int length = audio.getNumSamples();
+    const int reach = samplesFor (pulseNeighbourhoodSeconds);
+    const int own = samplesFor (pulseOwnSeconds);
     const int gap = samplesFor (silenceGapSeconds);
-    int pulses = 0, quiet = 0;
-    for (int i = std::max (0, samplesFor (from)); i < audio.getNumSamples(); ++i)
+
+    // Running sums of the squares per channel, so each neighbourhood costs a few look-ups.
+    std::vector<std::vector<double>> sums ((size_t) audio.getNumChannels(), std::vector<double> ((size_t) length + 1, 0.0));
+    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+        for (int i = 0; i < length; ++i)
+            sums[(size_t) ch][(size_t) i + 1] = sums[(size_t) ch][(size_t) i] + (double) audio.getSample (ch, i) * audio.getSample (ch, i);
+    const auto energy = [&] (int ch, int a, int b)
     {
-        float level = 0.0f;
+        a = juce::jlimit (0, length, a);
+        b = juce::jlimit (0, length, b);
+        return b > a ? sums[(size_t) ch][(size_t) b] - sums[(size_t) ch][(size_t) a] : 0.0;
+    };
+
+    int pulses = 0, quiet = 0;
+    for (int i = std::max (0, samplesFor (from)); i < length; ++i)
+    {
+        float peak = 0.0f;
+        bool standsOut = false;
         for (int ch = 0; ch < audio.getNumChannels(); ++ch)
-            level = std::max (level, std::abs (audio.getSample (ch, i)));
-        if (level >= audibleLevel && quiet >= gap)
+        {
+            const float level = std::abs (audio.getSample (ch, i));
+            peak = std::max (peak, level);
+            const double around = energy (ch, i - reach, i - own) + energy (ch, i + own + 1, i + reach + 1);
+            standsOut = standsOut || (level >= audibleLevel && level > pulseFactor * std::sqrt (around / (2.0 * (reach - own))));
+        }
+
+        if (peak >= audibleLevel && (quiet >= gap || standsOut))
+        {
             ++pulses;
-        quiet = level < silentLevel ? quiet + 1 : 0;
+            quiet = 0;
+            i += own;
+            continue;
+        }
+        quiet = peak < silentLevel ? quiet + 1 : 0;
     }
     return pulses;
 }
@@ -181,7 +212,7 @@ juce::AudioBuffer<float> renderPhrase (int index)
     return audition::play (processor, sequence, samplesFor (phraseChords * phraseChordSeconds + phraseTailSeconds));
 }
 
-Figures measure (int index)
+Figures measure (int index, Renders* keep)
 {
     const auto isFinite = [] (const juce::AudioBuffer<float>& audio)
     {
@@ -202,12 +233,14 @@ Figures measure (int index)
 
     const auto note = renderNote (index);
     figures.noteSubsonic = lowPassShare (note);
-    figures.lonePulses = countLonePulses (note);
+    figures.lonePulses = countLonePulses (chord) + countLonePulses (note);
 
     const auto phrase = renderPhrase (index);
     figures.phraseJumps = countJumps (phrase);
 
     figures.finite = isFinite (chord) && isFinite (bass) && isFinite (note) && isFinite (phrase);
+    if (keep != nullptr)
+        *keep = { chord, bass, note, phrase };
     return figures;
 }
 } // namespace review

@@ -33,9 +33,12 @@ float loudestRmsDb (const juce::AudioBuffer<float>& audio, double windowSeconds 
 // run from silence over the whole render; the worse of the two channels.
 float lowPassShare (const juce::AudioBuffer<float>& audio, double hz = subsonicHz);
 
-// Lone pulses: samples at or above -80 dBFS that follow at least 5 ms below -100 dBFS, from `from`
-// seconds on. A hit that fades out has none; a bit reduction whose last step flickers on and off
-// as the body fades through it leaves a few.
+// Lone pulses from `from` seconds on: samples at or above -80 dBFS (either channel) that follow at
+// least 5 ms below -100 dBFS or stand more than ten times (20 dB) above the RMS of the 10 ms around
+// them, the millisecond around the sample left out; pulses within 1 ms count once. Noise and tones peak at two to four times their RMS,
+// a bit-reduced body at up to about seven; a bit reduction whose last step flickers on and off as
+// a fading body crosses it leaves pulses far above what is around them, alone in silence or over
+// a quiet dry share.
 int countLonePulses (const juce::AudioBuffer<float>& audio, double from = 0.0);
 
 // One-sample jumps: changes from one sample to the next (left plus right) larger than `factor`
@@ -56,10 +59,16 @@ struct Figures
     float chordSubsonic = 0.0f;    // the held chord's share below 20 Hz
     float bassSubsonic = 0.0f;     // the held C2's
     float noteSubsonic = 0.0f;     // the held C4's
-    int lonePulses = 0;            // on the held C4
+    int lonePulses = 0;            // on the held chord and the held C4
     int phraseJumps = 0;           // over the chord phrase and its tail
     bool finite = true;
 };
 
-Figures measure (int index);
+// The renders the figures were taken from, for listening.
+struct Renders
+{
+    juce::AudioBuffer<float> chord, bass, note, phrase;
+};
+
+Figures measure (int index, Renders* keep = nullptr);
 } // namespace review

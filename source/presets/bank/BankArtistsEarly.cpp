@@ -178,7 +178,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "GLIDE", 0.0f }, { "DRIFT", 0.15f }, { "MASTER", 0.5f }
         } },
         { "ARTISTS/French Space Pop", "Zoo Voices", { // 136
-            { "WAVE1", 16.0f }, { "SHAPE1", 0.4f }, { "O1_LFO_SHAPE", 4.0f },
+            { "WAVE1", 16.0f }, { "SHAPE1", 0.4f }, { "O1_LFO_SHAPE", 0.0f },
             { "O1_LFO_RATE", 3.0f }, { "O1_LFO_SHP", 0.8f }, { "WAVE2", 16.0f }, { "SHAPE2", 0.8f },
             { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f }, { "O2_LFO_SHAPE", 0.0f },
             { "O2_LFO_RATE", 0.4f }, { "O2_LFO_SHP", 0.6f }, { "CUTOFF", 120.0f },

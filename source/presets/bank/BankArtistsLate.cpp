@@ -37,14 +37,14 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RESO", 0.2f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.15f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 0.6f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.45f },
             { "DIRT_TONE", 0.55f }, { "DIRT_WOW", 0.5f }, { "DIRT_FLUTTER", 0.55f }, { "DIRT_HISS", 0.15f },
-            { "MASTER", 3.0f }
+            { "MASTER", 6.0f }
         } },
         { "ARTISTS/Berlin School", "Thief Bass", { // 151
             { "DETUNE", -8.0f }, { "OSC2LVL", 0.45f }, { "SUB", 0.5f }, { "CUTOFF", 180.0f }, { "RESO", 0.5f },
             { "DRIVE", 2.2f }, { "FENV_AMT", 0.55f }, { "KEYTRK", 0.4f }, { "F_DECAY", 0.22f },
             { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.6f },
             { "RELEASE", 0.12f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.25f }, { "DLY_MIX", 0.12f },
-            { "MASTER", 1.0f }
+            { "MASTER", -2.5f }
         } },
         { "ARTISTS/Berlin School", "Sorcerer Pad", { // 152
             { "OSC2_SEMI", 7.0f }, { "OSC2LVL", 0.4f }, { "RING", 0.15f }, { "CUTOFF", 600.0f },
@@ -130,7 +130,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Electro Pioneers", "Motorway Bass", { // 162
             { "OSC2LVL", 0.8f }, { "DRIFT", 0.2f }, { "CUTOFF", 650.0f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.5f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.25f }, { "ATTACK", 0.002f },
-            { "DECAY", 0.4f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", 4.0f }
+            { "DECAY", 0.4f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", -1.2f }
         } },
         { "ARTISTS/Electro Pioneers", "Robot Voice", { // 163
             { "WAVE1", 16.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.3f }, { "FLT_MODE", 4.0f },
@@ -272,7 +272,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUB", 0.4f }, { "CUTOFF", 500.0f }, { "RESO", 0.4f }, { "DRIVE", 2.0f }, { "FENV_AMT", 0.45f },
             { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.001f }, { "DECAY", 0.2f },
             { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f },
-            { "ARP_ON", 1.0f }, { "ARP_GATE", 0.45f }, { "ARP_ACCENT", 0.7f }, { "ARP_TRANSPOSE", -12.0f },
+            { "ARP_ON", 1.0f }, { "ARP_GATE", 0.45f }, { "ARP_ACCENT", 0.7f }, { "ARP_TRANSPOSE", 0.0f },
             { "ARP_P1", 2.0f }, { "ARP_T3", 12.0f }, { "ARP_P5", 2.0f }, { "ARP_T7", 12.0f },
             { "ARP_P9", 2.0f }, { "ARP_T10", 12.0f }, { "ARP_P13", 2.0f }, { "ARP_T14", 12.0f },
             { "MASTER", 5.5f }
@@ -371,7 +371,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "OSC2LVL", 0.8f }, { "SUB", 0.3f }, { "CUTOFF", 800.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.4f },
             { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.001f }, { "DECAY", 0.2f },
             { "SUSTAIN", 0.6f }, { "RELEASE", 0.06f },
-            { "ARP_ON", 1.0f }, { "ARP_GATE", 0.5f }, { "ARP_TRANSPOSE", -12.0f }, { "ARP_LEN", 4.0f },
+            { "ARP_ON", 1.0f }, { "ARP_GATE", 0.5f }, { "ARP_TRANSPOSE", 0.0f }, { "ARP_LEN", 4.0f },
             { "ARP_SOURCE", 2.0f }, { "ARP_CHORD", 15.0f }, { "ARP_PLAY", 1.0f }, { "ARP_D2", 4.0f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.3f }, { "DLY_MIX", 0.18f }, { "MASTER", 6.0f }
         } },
@@ -496,7 +496,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
             { "DETUNE", 5.0f }, { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },
             { "FENV_AMT", 0.55f }, { "F_DECAY", 0.12f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "MASTER", 6.0f }
+            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "MASTER", 3.3f }
         } },
         // ---- ARTISTS/Synthwave ----
         { "ARTISTS/Synthwave", "Nightdrive Bass", { // 212

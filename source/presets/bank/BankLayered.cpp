@@ -129,7 +129,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V11", "NES Noise Snare", { // 97
             { "WAVE1", 17.0f }, { "O1_OCT", 1.0f }, { "OSC1LVL", 0.5f }, { "NOISE", 1.0f },
             { "NOISE_TYPE", 6.0f }, { "NOISE_COLOR", 0.6f }, { "CUTOFF", 7000.0f },
-            { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.6f },
+            { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.8f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.1f }, { "VELSENS", 0.7f }, { "WAVE2", 3.0f },
             { "O2_OCT", 1.0f }, { "PENV", 12.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f },
             { "O3_OCT", 2.0f }, { "O3_LVL", 0.2f }, { "O2_ROUTE", 0.0f }, { "O2_CUTOFF", 3000.0f },
@@ -137,12 +137,12 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_ATTACK", 0.001f }, { "O2_DECAY", 0.09f }, { "O2_SUSTAIN", 0.0f },
             { "O2_RELEASE", 0.06f }, { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 8000.0f },
             { "O3_ATTACK", 0.001f }, { "O3_DECAY", 0.02f }, { "O3_SUSTAIN", 0.0f },
-            { "O3_RELEASE", 0.02f }, { "DIRT_BITS", 6.0f }, { "LFO1_SHAPE", 2.0f },
-            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 0.4f }, { "MASTER", 2.0f }
+            { "O3_RELEASE", 0.02f }, { "DIRT_BITS", 4.0f }, { "DIRT_MIX", 0.25f }, { "LFO1_SHAPE", 2.0f },
+            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 0.4f }, { "MASTER", 5.0f }
         } },
         { "NEW IN V11", "Pink Sea Breeze", { // 98
             { "WAVE1", 4.0f }, { "OSC1LVL", 0.15f }, { "NOISE", 0.9f }, { "NOISE_TYPE", 1.0f },
-            { "FLT_MODE", 1.0f }, { "CUTOFF", 1400.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.0f },
+            { "FLT_MODE", 4.0f }, { "CUTOFF", 1400.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.0f },
             { "LFO1_RATE", 0.1f }, { "LFO1_FILTER", 0.35f }, { "LFO1_AMP", 0.6f },
             { "ATTACK", 1.2f }, { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f }, { "WAVE2", 3.0f },
             { "O2_OCT", 1.0f }, { "OSC2LVL", 0.3f }, { "O2_LFO_LVL", 0.5f },
@@ -151,7 +151,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_ATTACK", 2.0f }, { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 3.0f },
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 6000.0f }, { "O3_ATTACK", 3.0f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 3.5f }, { "CHORUS", 1.0f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 2.0f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 6.0f }
         } },
         { "NEW IN V11", "Supersaw Wall x3", { // 99
             { "WAVE1", 2.0f }, { "O1_PAN", -0.3f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },

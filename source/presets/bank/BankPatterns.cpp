@@ -18,7 +18,7 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "ARP & SEQUENCE", "Berlin Sequence", { // 52
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 0.0f }, { "ARP_OCT", 2.0f },
-            { "ARP_RUN", 9.0f }, { "ARP_GATE", 0.5f }, { "ARP_TRANSPOSE", -12.0f },
+            { "ARP_RUN", 9.0f }, { "ARP_GATE", 0.5f }, { "ARP_TRANSPOSE", 0.0f },
             { "ARP_ACCENT", 0.6f }, { "ARP_P1", 2.0f }, { "ARP_P4", 2.0f }, { "ARP_P7", 2.0f },
             { "ARP_P11", 2.0f }, { "ARP_P13", 2.0f }, { "WAVE1", 0.0f }, { "WAVE2", 1.0f },
             { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 450.0f }, { "RESO", 0.55f },
@@ -41,7 +41,7 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "ARP & SEQUENCE", "Octave Bass Arp", { // 54
             { "ARP_ON", 1.0f }, { "ARP_RATE", 2.0f }, { "ARP_MODE", 0.0f }, { "ARP_OCT", 1.0f },
-            { "ARP_RUN", 5.0f }, { "ARP_GATE", 0.45f }, { "ARP_TRANSPOSE", -12.0f },
+            { "ARP_RUN", 5.0f }, { "ARP_GATE", 0.45f }, { "ARP_TRANSPOSE", 0.0f },
             { "ARP_ACCENT", 0.5f }, { "ARP_P1", 2.0f }, { "ARP_P2", 1.0f }, { "ARP_P3", 1.0f },
             { "ARP_P4", 1.0f }, { "ARP_P5", 2.0f }, { "ARP_P6", 1.0f }, { "ARP_P7", 1.0f },
             { "ARP_P8", 1.0f }, { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", -12.0f },
@@ -328,17 +328,17 @@ std::vector<FactoryPreset> makePatternSounds()
         { "FX", "Desert Wind", { // 81
             { "NOISE", 1.0f }, { "NOISE_TYPE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f },
             { "FLT_MODE", 4.0f }, { "CUTOFF", 800.0f }, { "RESO", 0.7f }, { "FENV_AMT", 0.0f },
-            { "KEYTRK", 0.3f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.5f }, { "ATTACK", 1.0f },
+            { "KEYTRK", 0.3f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.3f }, { "ATTACK", 1.0f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f }, { "PH_RATE", 0.07f }, { "PH_MIX", 0.3f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "NOISE_COLOR", -0.3f }, { "CHORUS", 2.0f },
-            { "MASTER", 3.0f }
+            { "MASTER", -3.0f }
         } },
         { "FX", "Ocean Waves", { // 82
             { "NOISE", 1.0f }, { "NOISE_TYPE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f },
-            { "CUTOFF", 1200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
+            { "CUTOFF", 50.0f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
             { "LFO1_AMP", 0.6f }, { "LFO1_FILTER", 0.4f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 3.0f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "NOISE_COLOR", -0.4f }, { "PH_MIX", 0.2f }, { "MASTER", 5.5f }
+            { "NOISE_COLOR", -0.8f }, { "PH_MIX", 0.2f }, { "FLT_MODE", 3.0f }, { "MASTER", 3.5f }
         } },
         { "FX", "Laser Zap", { // 83
             { "OSC1LVL", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 1.0f },
@@ -368,10 +368,10 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "FX", "Rising Noise", { // 86
             { "NOISE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 300.0f },
-            { "RESO", 0.5f }, { "FENV_AMT", 0.8f }, { "F_ATTACK", 4.0f }, { "F_SUSTAIN", 1.0f },
+            { "RESO", 0.5f }, { "FENV_AMT", 0.8f }, { "F_ATTACK", 2.0f }, { "F_SUSTAIN", 1.0f },
             { "ATTACK", 0.6f }, { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "PH_MIX", 0.3f },
             { "REV_MIX", 0.4f }, { "NOISE_COLOR", 0.3f }, { "F_RELEASE", 1.5f }, { "DLY_FB", 0.5f },
-            { "DLY_MIX", 0.2f }, { "MASTER", 6.0f }
+            { "DLY_MIX", 0.2f }, { "MASTER", 0.0f }
         } },
         { "FX", "Alarm", { // 87
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 0.0f },

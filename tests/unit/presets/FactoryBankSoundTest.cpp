@@ -24,12 +24,6 @@ bool switchesArpeggiatorOn (const FactoryPreset& preset)
 // to four seconds (its layers' attacks are 1.8, 2.5 and 4 s), so the audition measures it mid-swell,
 // between about -23 and -27 dBFS depending on its random start phases.
 const std::set<size_t> sparseByDesign { 88, 161 };
-
-// Sea sounds are filtered noise whose slow swell is real sub-20 Hz energy, not an offset.
-bool isNoiseSwell (const char* name)
-{
-    return std::strcmp (name, "Ocean Waves") == 0 || std::strcmp (name, "Pink Sea Breeze") == 0;
-}
 } // namespace
 
 // Every factory sound, loaded as a host's program change loads it and played with the phrase of its
@@ -55,10 +49,7 @@ TEST (FactoryBankSoundTest, EveryPresetSoundsAtTheBankLevel)
         // chain's high-pass, leave a trace of up to about 1 % that varies with the random start
         // phases; an offset from the voices measured 10 to 280 %.
         EXPECT_LT (result.dcRatio, 0.02f);
-        if (! isNoiseSwell (bank[i].name))
-        {
-            EXPECT_LE (result.lowShare, 0.05f) << "power below 20 Hz";
-        }
+        EXPECT_LE (result.lowShare, 0.05f) << "power below 20 Hz";
 
         // A held chord must come out of the arpeggiator as a stream of notes, not one chord.
         if (switchesArpeggiatorOn (bank[i]) && sparseByDesign.count (i) == 0)
