@@ -97,7 +97,7 @@ void ReferenceVoice::renderNextBlock (juce::AudioBuffer<float>& output, int star
     // A stolen note's fade runs to its end, also when the new note ends first.
     if (! isVoiceActive())
     {
-        const float silence[StealFade::maxChannels] {};
+        const float silence[ReferenceStealFade::maxChannels] {};
         stealFade.render (output, startSample, numSamples, silence);
     }
 }
@@ -432,7 +432,7 @@ void ReferenceVoice::renderPiece (juce::AudioBuffer<float>& output, int startSam
 
     const int outputChannels = output.getNumChannels();
     bool anyActive = false;
-    float lastOutput[StealFade::maxChannels] {};
+    float lastOutput[ReferenceStealFade::maxChannels] {};
 
     for (int f = 0; f < numLayers; ++f)
     {
