@@ -44,7 +44,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DRIVE", 2.2f }, { "FENV_AMT", 0.55f }, { "KEYTRK", 0.4f }, { "F_DECAY", 0.22f },
             { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.6f },
             { "RELEASE", 0.12f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.25f }, { "DLY_MIX", 0.12f },
-            { "MASTER", -2.5f }
+            { "MASTER", -2.7f }
         } },
         { "ARTISTS/Berlin School", "Sorcerer Pad", { // 152
             { "OSC2_SEMI", 7.0f }, { "OSC2LVL", 0.4f }, { "RING", 0.15f }, { "CUTOFF", 600.0f },
@@ -130,7 +130,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Electro Pioneers", "Motorway Bass", { // 162
             { "OSC2LVL", 0.8f }, { "DRIFT", 0.2f }, { "CUTOFF", 650.0f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.5f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.25f }, { "ATTACK", 0.002f },
-            { "DECAY", 0.4f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", -1.2f }
+            { "DECAY", 0.4f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", 1.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Robot Voice", { // 163
             { "WAVE1", 16.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.3f }, { "FLT_MODE", 4.0f },
@@ -494,9 +494,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", 4.7f }
         } },
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
-            { "DETUNE", 5.0f }, { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },
+            { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },
             { "FENV_AMT", 0.55f }, { "F_DECAY", 0.12f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "MASTER", 3.3f }
+            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.5f }
         } },
         // ---- ARTISTS/Synthwave ----
         { "ARTISTS/Synthwave", "Nightdrive Bass", { // 212

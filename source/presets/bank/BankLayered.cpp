@@ -142,7 +142,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
         } },
         { "NEW IN V11", "Pink Sea Breeze", { // 98
             { "WAVE1", 4.0f }, { "OSC1LVL", 0.15f }, { "NOISE", 0.9f }, { "NOISE_TYPE", 1.0f },
-            { "FLT_MODE", 4.0f }, { "CUTOFF", 1400.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.0f },
+            { "FLT_MODE", 3.0f }, { "CUTOFF", 250.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.0f },
             { "LFO1_RATE", 0.1f }, { "LFO1_FILTER", 0.35f }, { "LFO1_AMP", 0.6f },
             { "ATTACK", 1.2f }, { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f }, { "WAVE2", 3.0f },
             { "O2_OCT", 1.0f }, { "OSC2LVL", 0.3f }, { "O2_LFO_LVL", 0.5f },

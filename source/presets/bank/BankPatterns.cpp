@@ -327,11 +327,11 @@ std::vector<FactoryPreset> makePatternSounds()
         // ---- FX ----
         { "FX", "Desert Wind", { // 81
             { "NOISE", 1.0f }, { "NOISE_TYPE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f },
-            { "FLT_MODE", 4.0f }, { "CUTOFF", 800.0f }, { "RESO", 0.7f }, { "FENV_AMT", 0.0f },
+            { "FLT_MODE", 4.0f }, { "CUTOFF", 2500.0f }, { "RESO", 0.7f }, { "FENV_AMT", 0.0f },
             { "KEYTRK", 0.3f }, { "LFO1_RATE", 0.2f }, { "LFO1_FILTER", 0.3f }, { "ATTACK", 1.0f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f }, { "PH_RATE", 0.07f }, { "PH_MIX", 0.3f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "NOISE_COLOR", -0.3f }, { "CHORUS", 2.0f },
-            { "MASTER", -3.0f }
+            { "MASTER", 0.5f }
         } },
         { "FX", "Ocean Waves", { // 82
             { "NOISE", 1.0f }, { "NOISE_TYPE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f },
