@@ -76,6 +76,7 @@ TEST_F (EditorOnDesktopTest, SaveDialogTakesTheTypingFromTheStart)
     EXPECT_TRUE (tap (dialogWindow, "Tab", [&] { return pack->hasKeyboardFocus (false); })) << "Tab reaches the pack field";
     EXPECT_EQ (pack->getHighlightedRegion(), juce::Range<int> (0, pack->getTotalNumChars()));
     type (dialogWindow, *pack, "live");
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
     editortest::writeReviewPicture (xdisplay::grabWindow (dialogWindow), "save-dialog-typed");
 
     EXPECT_TRUE (tap (dialogWindow, "Return", [&] { return openDialog() == nullptr; })) << "Return saves";
