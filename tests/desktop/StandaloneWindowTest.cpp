@@ -94,15 +94,20 @@ TEST (StandaloneWindowTest, AResizedWindowReturnsToItsSizeWithTheEditorAsItWas)
     ASSERT_GE (own.getWidth(), editorWidth);
     ASSERT_GE (own.getHeight(), editorHeight);
 
-    // Painted and still: two pictures in a row agree, and the editor's top strip is in place.
+    // Painted and settled: the editor's top strip is in place and nothing has changed for a second
+    // (its first timer ticks repaint parts of it after the first picture).
     juce::Image reference;
+    auto lastChange = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (xdisplay::pumpUntil ([&]
     {
         const auto next = editorPart (xdisplay::grabWindow (window));
-        const auto still = samePixels (next, reference)
-                           && next.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
-        reference = next;
-        return still;
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        if (! samePixels (next, reference))
+        {
+            reference = next;
+            lastChange = now;
+        }
+        return now - lastChange > 1000.0 && reference.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
     }, 30.0)) << "the editor is drawn";
     writeReviewPicture (xdisplay::grabWindow (window), "standalone-own-size");
 
