@@ -1,9 +1,17 @@
 #include "presets/PresetXmlFile.h"
 
+#include "presets/XmlShapeCheck.h"
+
 #include <cmath>
 
 namespace presetfiles
 {
+namespace
+{
+// A pack holds whole presets: pack, preset, PARAMS, PARAM. A preset file is one level less.
+constexpr xmlshape::Limits fileShape { 4 };
+} // namespace
+
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 {
     if (! file.existsAsFile() || file.getSize() > maxFileBytes)
@@ -20,7 +28,7 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
         return {};
 
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, fileShape))
         return {};
 
     juce::XmlDocument document (text);

@@ -1,6 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include "presets/FactoryPreset.h"
+#include "presets/XmlShapeCheck.h"
 #include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <cmath>
@@ -10,6 +11,8 @@ namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
 constexpr int headerBytes = 8;
+// The root, then PARAM and SEQUENCE elements, with nothing inside them.
+constexpr xmlshape::Limits stateShape { 2 };
 
 constexpr int restNote = -1;
 constexpr int maxNote = 127;
@@ -80,8 +83,8 @@ juce::String makeStepsText (const ZentrikAudioProcessor& processor)
 }
 
 // The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document with
-// a DOCTYPE or one shorter than its length field says is refused: a saved state never has a
-// DOCTYPE, and its entities would be expanded.
+// a DOCTYPE, one shorter than its length field says or one nested deeper than a state is refused:
+// a saved state never has a DOCTYPE, and its entities would be expanded.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerBytes
@@ -95,7 +98,7 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
         return {};
 
     const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length);
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, stateShape))
         return {};
     return juce::parseXML (text);
 }
