@@ -1,11 +1,18 @@
 #include "presets/PresetXmlFile.h"
 
 #include "platform/FileKinds.h"
+#include "presets/XmlShapeCheck.h"
 
 #include <cmath>
 
 namespace presetfiles
 {
+namespace
+{
+// A pack holds whole presets: pack, preset, PARAMS, PARAM. A preset file is one level less.
+constexpr xmlshape::Limits fileShape { 4 };
+} // namespace
+
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 {
     // Only a regular file is read: a named pipe or a device with a preset's name would hold the
@@ -15,7 +22,7 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
         return {};
 
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, fileShape))
         return {};
 
     juce::XmlDocument document (text);

@@ -298,6 +298,53 @@ TEST_F (PresetFilesTest, ADoctypeOrExternalEntityIsRefusedUnread)
     EXPECT_NEAR (getReal (*processor, "CUTOFF"), 555.0f, 0.5f);
 }
 
+// The parser recurses once per level and slows with the square of an element's attributes: a file
+// nested deeper than a pack (pack, preset, PARAMS, PARAM) or with a crowded element is unreadable.
+TEST_F (PresetFilesTest, DeepOrCrowdedFilesAreUnreadable)
+{
+    const auto deep = [] (int levels)
+    { return juce::String::repeatedString ("<X>", levels) + juce::String::repeatedString ("</X>", levels); };
+    const auto attributes = [] (int count)
+    {
+        juce::MemoryOutputStream text;
+        for (int i = 0; i < count; ++i)
+            text << " a" << i << "=\"1\"";
+        return text.toString();
+    };
+    const auto preset = [] (const juce::String& inside)
+    { return "<CORVANE74_PRESET name=\"Deep\" pack=\"D\"><PARAMS>" + inside + "</PARAMS></CORVANE74_PRESET>"; };
+    const auto pack = [] (const juce::String& presetInside) { return "<CORVANE74_PACK name=\"D\">" + presetInside + "</CORVANE74_PACK>"; };
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "deep.k74preset", preset (deep (30000)) },
+        { "deep.k74pack", pack (preset (deep (30000))) },
+        { "below a PARAM.k74pack", pack (preset ("<PARAM id=\"CUTOFF\" value=\"100\"><X/></PARAM>")) },
+        { "crowded.k74preset", preset ("<PARAM id=\"CUTOFF\" value=\"100\"" + attributes (100000) + "/>") },
+        { "crowded root.k74pack", "<CORVANE74_PACK name=\"D\"" + attributes (40) + ">" + preset ("") + "</CORVANE74_PACK>" },
+    };
+
+    writeFile ("Later/Seen.k74preset", presetText ({}));
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ (processor->importPresetFile (outsideFile (name, text)), 0) << name;
+    EXPECT_EQ (store().getNumPresets(), 0) << "refused unread, without a rescan";
+    EXPECT_EQ (presetFilesEverywhere(), (juce::StringArray { "Documents/CORVANE 74/Presets/Later/Seen.k74preset" }));
+
+    // In the folder: the load fails and changes nothing, the export leaves it out.
+    setReal (*processor, "CUTOFF", 555.0f);
+    writeFile ("D/Deep.k74preset", preset (deep (30000)));
+    writeFile ("D/Plain.k74preset", presetText ({}));
+    processor->rescanUserPresets();
+    EXPECT_FALSE (processor->loadUserPreset (indexOf ("D", "Deep")));
+    EXPECT_NEAR (getReal (*processor, "CUTOFF"), 555.0f, 0.5f);
+
+    const auto exported = home.root.getChildFile ("D.k74pack");
+    ASSERT_TRUE (store().exportPack ("D", exported));
+    const auto written = juce::parseXML (exported);
+    ASSERT_NE (written, nullptr);
+    ASSERT_EQ (written->getNumChildElements(), 1);
+    EXPECT_EQ (written->getChildElement (0)->getStringAttribute ("name"), "Plain");
+}
+
 TEST_F (PresetFilesTest, FilesOver16MiBAreRefused)
 {
     const auto body = presetText ({}, "name=\"Big\" pack=\"P\"");
