@@ -115,3 +115,13 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     processTape (buffer, peak);
     applyMasterGain (buffer);
 }
+
+void ZentrikAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    // The framework's default drops the MIDI, and a note-off, pedal release or panic sent
+    // meanwhile would never reach the voices: their notes would sound again for ever after the
+    // bypass. Running the whole block also keeps the arpeggiator and sequencer in time and lets
+    // the effect tails die away unheard.
+    processBlock (buffer, midi);
+    buffer.clear();
+}

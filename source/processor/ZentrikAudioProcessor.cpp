@@ -105,6 +105,8 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
 
     currentSampleRate = sampleRate;
     arpEngine.setSampleRate (sampleRate);
+    // Audio starts again from here: whatever the host plays first is a transport start.
+    arpEngine.forgetHostBlock();
     hostMidiStorage.prepare();
 
     // Ends every sounding note at once when the rate changes.

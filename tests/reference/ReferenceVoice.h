@@ -3,15 +3,16 @@
 // The voice exactly as it rendered before its render loop was rewritten for speed, kept apart
 // from the product: the tests hold the voice to its output, and the voice benchmark runs the two
 // side by side. Nothing here may change; the building blocks it uses (envelope, ladder filter,
-// waveforms, noise, lanes) are the product's own, which the rewrite leaves as they were.
+// waveforms, noise, lanes) are the product's own, which the rewrite leaves as they were. The
+// steal fade is part of the voice and has its own copy here.
 
 #include "engine/modulation/AdsrEnvelope.h"
 #include "engine/filters/LadderFilter.h"
 #include "engine/modulation/MotionLane.h"
 #include "engine/oscillators/NoiseSource.h"
-#include "engine/voice/StealFade.h"
 #include "engine/voice/UnisonMember.h"
 #include "engine/voice/VoiceSharedState.h"
+#include "reference/ReferenceStealFade.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -142,7 +143,7 @@ private:
     juce::Random random;
     NoiseSource noise;
     double voiceSampleRate = 44100.0;
-    StealFade stealFade;
+    ReferenceStealFade stealFade;
     double targetNote = 60.0;
     double glidedNote = 60.0;
     double subPhase = 0.0;

@@ -80,22 +80,26 @@ float ReferenceVoice::renderOscillator (int layerIndex, double dt, float pw, flo
 
 void ReferenceVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    if (! isVoiceActive())
+    if (isVoiceActive())
     {
-        stealFade.clear();
-        return;
+        // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
+        const int capacity = filterBuffer.getNumSamples();
+        do
+        {
+            const int n = juce::jmin (juce::jmax (numSamples, 0), capacity);
+            renderPiece (output, startSample, n);
+            startSample += n;
+            numSamples -= n;
+        }
+        while (numSamples > 0 && isVoiceActive());
     }
 
-    // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
-    const int capacity = filterBuffer.getNumSamples();
-    do
+    // A stolen note's fade runs to its end, also when the new note ends first.
+    if (! isVoiceActive())
     {
-        const int n = juce::jmin (juce::jmax (numSamples, 0), capacity);
-        renderPiece (output, startSample, n);
-        startSample += n;
-        numSamples -= n;
+        const float silence[ReferenceStealFade::maxChannels] {};
+        stealFade.render (output, startSample, numSamples, silence);
     }
-    while (numSamples > 0 && isVoiceActive());
 }
 
 void ReferenceVoice::setUpBlock() noexcept
@@ -428,7 +432,7 @@ void ReferenceVoice::renderPiece (juce::AudioBuffer<float>& output, int startSam
 
     const int outputChannels = output.getNumChannels();
     bool anyActive = false;
-    float lastOutput[StealFade::maxChannels] {};
+    float lastOutput[ReferenceStealFade::maxChannels] {};
 
     for (int f = 0; f < numLayers; ++f)
     {

@@ -6,8 +6,8 @@
 
 // Takes the click out of a voice that is cut off while sounding and started again at once (note
 // stealing): what the voice last put into each output channel fades linearly to nothing over
-// 2 ms, added to the new note's output. Nothing else about the new note changes, and a voice that
-// starts from silence renders exactly as before.
+// 2 ms, added to the new note's output, and on to its end when the new note ends sooner. Nothing
+// else about the new note changes, and a voice that starts from silence renders exactly as before.
 class StealFade
 {
 public:
@@ -32,7 +32,7 @@ public:
         }
     }
 
-    // The voice fell silent: nothing of its past is left to fade.
+    // Nothing of the voice's past is left to fade.
     void clear() noexcept
     {
         remaining = 0;
@@ -41,7 +41,8 @@ public:
     }
 
     // Adds the fade to numSamples of output from startSample and keeps what the voice put into
-    // each channel at the last of them: `voiceLast` from its note, plus the fade.
+    // each channel at the last of them: `voiceLast` from its note (zeros when it has none), plus
+    // the fade.
     void render (juce::AudioBuffer<float>& output, int startSample, int numSamples, const float* voiceLast) noexcept
     {
         if (numSamples <= 0)

@@ -105,22 +105,27 @@ float SynthVoice::renderOscillator (int layerIndex, double dt, float pw, float s
 
 void SynthVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    if (! isVoiceActive())
+    if (isVoiceActive())
     {
-        stealFade.clear();
-        return;
+        // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
+        const int capacity = filterBuffer.getNumSamples();
+        do
+        {
+            const int n = juce::jmin (juce::jmax (numSamples, 0), capacity);
+            renderPiece (output, startSample, n);
+            startSample += n;
+            numSamples -= n;
+        }
+        while (numSamples > 0 && isVoiceActive());
     }
 
-    // A call longer than the prepared size is rendered in pieces that fit the scratch buffer.
-    const int capacity = filterBuffer.getNumSamples();
-    do
+    // A stolen note's fade runs to its end whatever the new note does: a new note that ends at
+    // once would otherwise cut the fade off and leave the step it exists to take out.
+    if (! isVoiceActive())
     {
-        const int n = juce::jmin (juce::jmax (numSamples, 0), capacity);
-        renderPiece (output, startSample, n);
-        startSample += n;
-        numSamples -= n;
+        const float silence[StealFade::maxChannels] {};
+        stealFade.render (output, startSample, numSamples, silence);
     }
-    while (numSamples > 0 && isVoiceActive());
 }
 
 void SynthVoice::setUpBlock() noexcept

@@ -110,8 +110,8 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     // forward) and the first block leave it to the song position alone.
     // A new rate is a new step grid, whose step numbers do not continue the old ones.
     const double roundingBeats = juce::jmax (positionTolerance, hostRoundingSamples / samplesPerBeat);
-    const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep
-                            && std::abs (position - hostNextPosition) <= roundingBeats;
+    const bool positionRunsOn = std::abs (position - hostNextPosition) <= roundingBeats;
+    const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep && positionRunsOn;
 
     const auto stepBeat = [beatsPerStep, swingFactor] (std::int64_t step)
     {
@@ -122,11 +122,14 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
 
     // A host that wraps its loop inside a block starts the next block a little past the loop
     // start, so the step there lies just behind this block's position and the grid alone would
-    // never play it. After any move, the latest step within one block before the position plays
-    // at sample 0 with its own grid index; not when the previous block played it already (a small
-    // move back), nor when the previous block played a step at or after the moment it stands for
-    // (the step on the loop's end, which sounded at the wrap itself).
-    if (! continuous)
+    // never play it. After a move while the transport plays on, the latest step within one block
+    // before the position plays at sample 0 with its own grid index; not when the previous block
+    // played it already (a small move back), nor when the previous block played a step at or after
+    // the moment it stands for (the step on the loop's end, which sounded at the wrap itself).
+    // A start is no move: on the first block after Play, a reset or the free clock, nothing came
+    // before to catch up with, and the first step is the first one at or after the position (a
+    // block longer than a step would otherwise play the step before it as well, on the downbeat).
+    if (hostStepKnown && ! positionRunsOn)
     {
         const double windowStart = position - numSamples / samplesPerBeat;
         std::int64_t latest = std::numeric_limits<std::int64_t>::min();

@@ -93,6 +93,10 @@ public:
     void setSampleRate (double newRate) noexcept { sampleRate = newRate; }
     double getSampleRate() const noexcept { return sampleRate; }
 
+    // The host clock forgets the block it played last: the next block the host plays is a start,
+    // however near the position lies to where that block ended.
+    void forgetHostBlock() noexcept { hostStepKnown = false; }
+
     // One block: consumes the note events of `midi`, lets every other event through and adds the
     // arpeggio's notes.
     void process (juce::MidiBuffer& midi, int numSamples, double tempo, std::optional<double> positionQuarterNotes,

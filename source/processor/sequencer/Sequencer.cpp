@@ -184,6 +184,11 @@ bool ZentrikAudioProcessor::takeIncomingNotes (juce::MidiBuffer& midi)
 
     for (const auto metadata : midi)
     {
+        // A panic lets go of every key, so the pattern stops as when the last key is released
+        // instead of starting the voices again at the next step. The controller itself passes on.
+        if (midibytes::isPanic (metadata.data, metadata.numBytes))
+            heldKeys.clear();
+
         if (! midibytes::isNoteEvent (metadata.data, metadata.numBytes))
             continue;
 

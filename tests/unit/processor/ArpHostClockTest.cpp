@@ -3,6 +3,7 @@
 // that wraps its loop inside a block still gets the step at the loop start once a pass.
 #include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
+#include "support/ArpHostGrid.h"
 #include "support/NoteEventLog.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +19,14 @@ constexpr double tempo = 120.0;
 constexpr double samplesPerBeat = 24000.0;
 constexpr int blockSize = 500;
 constexpr double blockBeats = blockSize / samplesPerBeat;
-constexpr int baseNote = 60;
+using arpgrid::baseNote;
+using arpgrid::PlayedStep;
 
 struct HostBlock
 {
     double position; // quarter notes at the block's first sample
     int numSamples;
 };
-
-struct PlayedStep
-{
-    std::int64_t sample;
-    int note; // the base note plus the pattern step, through the step transpositions
-
-    bool operator== (const PlayedStep& other) const { return sample == other.sample && note == other.note; }
-};
-
-std::ostream& operator<< (std::ostream& out, const PlayedStep& step)
-{
-    return out << "{" << step.sample << ", " << step.note << "}";
-}
 
 // Blocks that run from `from` for `beats`, then loop back to `from`, `passes` times.
 std::vector<HostBlock> loop (double from, double beats, int passes)
@@ -159,14 +148,7 @@ TEST (ArpHostClockTest, LoopsAndJumpsFollowTheSongGrid)
 
 namespace
 {
-struct WrappingLoop
-{
-    const char* name;
-    int rate;
-    double start;  // beats, on the step grid
-    double beats;  // loop length
-    int blockSize; // a divisor of the loop's length wraps on a block start; anything else inside a block
-};
+using arpgrid::WrappingLoop;
 
 // Renders `passes` passes of a loop through a host that does not split its blocks at the loop
 // point: each block reports the song position of its first sample, wrapped into the loop.
@@ -196,63 +178,11 @@ std::vector<PlayedStep> playWrappingLoop (const WrappingLoop& loop, int passes, 
     return played;
 }
 
-// What the listener hears: every grid step of the loop once a pass, on time. The step at the loop
-// start of a later pass comes at the wrap itself when the loop's end is a step too (the block
-// that reaches the end plays that step at the wrap, with the end's grid index); otherwise at the
-// first sample of the block after the wrap, with the start's grid index.
-std::vector<PlayedStep> heardLoop (const WrappingLoop& loop, int passes, const ArpSettings& settings)
-{
-    const double beatsPerStep = getArpRateBeats (settings.rate);
-    const auto loopSamples = (std::int64_t) std::lround (loop.beats * samplesPerBeat);
-    const auto first = (std::int64_t) std::lround (loop.start / beatsPerStep);
-    const auto steps = (std::int64_t) std::lround (loop.beats / beatsPerStep);
-    const bool endOnGrid = std::abs (loop.beats / beatsPerStep - (double) steps) < 1.0e-9;
-    const auto stepsInLoop = endOnGrid ? steps : (std::int64_t) std::floor (loop.beats / beatsPerStep) + 1;
-    const auto index = [&settings] (std::int64_t k) { return baseNote + (int) (k % settings.length); };
-
-    std::vector<PlayedStep> result;
-    for (int pass = 0; pass < passes; ++pass)
-    {
-        const auto passStart = pass * loopSamples;
-        for (std::int64_t s = 0; s < stepsInLoop; ++s)
-        {
-            const auto at = passStart + (std::int64_t) std::floor (s * beatsPerStep * samplesPerBeat + 1.0e-6);
-            if (s > 0 || pass == 0 || passStart % loop.blockSize == 0)
-                result.push_back ({ at, index (first + s) });
-            else if (endOnGrid)
-                result.push_back ({ at, index (first + steps) });
-            else
-                result.push_back ({ (passStart / loop.blockSize + 1) * loop.blockSize, index (first) });
-        }
-    }
-    return result;
-}
 } // namespace
 
 TEST (ArpHostClockTest, LoopWrappedInsideABlockPlaysItsStartOncePerPass)
 {
-    const int quarter = 0, sixteenth = 2, whole = 4, half = 5;
-    const WrappingLoop loops[] {
-        // Shorter than a step: the loop start is the loop's only step.
-        { "1/1 in a 1-beat loop", whole, 0.0, 1.0, 512 },
-        { "1/1 in a 1-beat loop, split", whole, 0.0, 1.0, 480 },
-        { "1/2 in a 1-beat loop", half, 2.0, 1.0, 512 },
-        { "1/2 in a 1-beat loop, split", half, 2.0, 1.0, 480 },
-        { "1/4 in a half-beat loop", quarter, 1.0, 0.5, 512 },
-        { "1/4 in a half-beat loop, split", quarter, 1.0, 0.5, 480 },
-        { "1/16 in an eighth-beat loop", sixteenth, 0.5, 0.125, 512 },
-        // As long as a step.
-        { "1/1 in a 1-bar loop", whole, 4.0, 4.0, 512 },
-        { "1/1 in a 1-bar loop, split", whole, 4.0, 4.0, 480 },
-        { "1/16 in a quarter-beat loop", sixteenth, 1.0, 0.25, 512 },
-        // Longer than a step; one ends between two steps.
-        { "1/4 in a 3-beat loop", quarter, 1.0, 3.0, 512 },
-        { "1/16 in a 3/4-beat loop", sixteenth, 1.25, 0.75, 512 },
-        { "1/16 in a 3/4-beat loop, split", sixteenth, 1.25, 0.75, 500 },
-        { "1/4 in a 1.5-beat loop", quarter, 2.0, 1.5, 512 },
-    };
-
-    for (const auto& loop : loops)
+    for (const auto& loop : arpgrid::wrappingLoops())
     {
         ArpSettings settings;
         settings.sync = 1;
@@ -261,7 +191,8 @@ TEST (ArpHostClockTest, LoopWrappedInsideABlockPlaysItsStartOncePerPass)
         for (int s = 0; s < ArpSettings::numSteps; ++s)
             settings.stepTransposes[(size_t) s] = s;
 
-        const int passes = juce::jmax (8, (int) std::ceil (4.0 / loop.beats));
-        EXPECT_EQ (playWrappingLoop (loop, passes, settings), heardLoop (loop, passes, settings)) << loop.name;
+        const int passes = loop.passes();
+        EXPECT_EQ (playWrappingLoop (loop, passes, settings), arpgrid::heardLoop (loop, passes, settings.length, samplesPerBeat))
+            << loop.name;
     }
 }

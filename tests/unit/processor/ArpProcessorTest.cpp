@@ -1,21 +1,46 @@
 #include "processor/ZentrikAudioProcessor.h"
 #include "support/AllocationCounter.h"
+#include "support/ArpHostGrid.h"
 #include "support/FakePlayHead.h"
 #include "support/NoteEventLog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 
+// How a host transport comes to play from a position: the arpeggiator has nothing before it to
+// continue from, whatever ran before.
+enum class TransportStart
+{
+    afterActivation,  // the host prepared the processor, then pressed Play
+    afterArpReset,    // the song plays on and the arpeggiator is switched on
+    afterStoppedClock // the transport was stopped, the free clock played the held key, then Play
+};
+
+const char* nameOf (TransportStart start)
+{
+    switch (start)
+    {
+        case TransportStart::afterActivation: return "after activation";
+        case TransportStart::afterArpReset: return "after an arp reset";
+        case TransportStart::afterStoppedClock: return "after the stopped free clock";
+    }
+    return "?";
+}
+
 class ArpProcessorTest : public ::testing::Test
 {
 protected:
     void SetUp() override { processor.prepareToPlay (sampleRate, blockSize); }
+    void TearDown() override { processor.setPlayHead (nullptr); }
 
     void set (const juce::String& id, float value)
     {
@@ -61,6 +86,86 @@ protected:
                 count += voice->isKeyDown() ? 1 : 0;
         return count;
     }
+
+    // ---- the arpeggiator on a host transport ----
+
+    // Host sync with one key held: the key lies stepKeyOffset above the grid's base note and step s
+    // is transposed by s - stepKeyOffset, so every note names the pattern step that played it.
+    static constexpr int stepKeyOffset = 8;
+
+    void followHostTransport (double rate, int maxBlock, int arpRate, int length)
+    {
+        hostRate = rate;
+        processor.prepareToPlay (rate, maxBlock);
+        processor.setPlayHead (&hostTransport);
+        hostTransport.bpm = hostTempo;
+        set ("ARP_ON", 1.0f);
+        set ("ARP_SYNC", 1.0f);
+        set ("ARP_RATE", (float) arpRate);
+        set ("ARP_LEN", (float) length);
+        set ("ARP_GATE", 0.05f);
+        for (int s = 0; s < ArpSettings::numSteps; ++s)
+            set ("ARP_T" + juce::String (s + 1), (float) (s - stepKeyOffset));
+    }
+
+    double samplesPerHostBeat() const { return 60.0 / hostTempo * hostRate; }
+
+    // One host block at a song position; the MIDI the synthesiser received is logged.
+    void hostBlock (int numSamples, double position, bool playing, juce::MidiBuffer input = {})
+    {
+        hostTransport.ppq = position;
+        hostTransport.playing = playing;
+        hostAudio.setSize (2, numSamples, false, false, true);
+        processor.processBlock (hostAudio, input);
+        log.add (input, elapsed);
+        elapsed += numSamples;
+    }
+
+    // Brings the transport to its first block at `position` in the given way; the log then starts
+    // at that block, which holds the key.
+    juce::MidiBuffer startTransport (TransportStart how, double position, int block, int maxBlock)
+    {
+        const auto heldKey = key (arpgrid::baseNote + stepKeyOffset, true);
+        switch (how)
+        {
+            case TransportStart::afterActivation:
+                processor.releaseResources();
+                processor.prepareToPlay (hostRate, maxBlock);
+                break;
+            case TransportStart::afterArpReset:
+                set ("ARP_ON", 0.0f);
+                hostBlock (block, position - block / samplesPerHostBeat(), true);
+                set ("ARP_ON", 1.0f);
+                break;
+            case TransportStart::afterStoppedClock:
+                hostBlock (block, position, false, heldKey);
+                break;
+        }
+        log = {};
+        elapsed = 0;
+        return heldKey;
+    }
+
+    // Plays the transport on from `position` for `numSamples` in blocks of `block`.
+    void playFrom (double position, std::int64_t numSamples, int block, juce::MidiBuffer firstInput = {})
+    {
+        for (std::int64_t done = 0; done < numSamples; done += block)
+            hostBlock ((int) std::min<std::int64_t> (block, numSamples - done), position + (double) done / samplesPerHostBeat(),
+                       true, done == 0 ? firstInput : juce::MidiBuffer {});
+    }
+
+    std::vector<arpgrid::PlayedStep> playedSteps() const
+    {
+        std::vector<arpgrid::PlayedStep> played;
+        for (const auto& on : log.ons())
+            played.push_back ({ on.sample, on.note });
+        return played;
+    }
+
+    static constexpr double hostTempo = 120.0;
+    double hostRate = sampleRate;
+    FakePlayHead hostTransport;
+    juce::AudioBuffer<float> hostAudio { 2, 4096 };
 
     ZentrikAudioProcessor processor;
     NoteEventLog log;
@@ -322,46 +427,93 @@ TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
     EXPECT_GE (midi.getNumEvents(), 30); // six notes on and off at each of three steps
 }
 
-// A host that wraps its loop inside a block, with no block split at the loop point: a loop
-// shorter than one step still plays its step once a pass, read through the processor's play head.
+// A host that wraps its loop inside a block, with no block split at the loop point: every loop
+// of the host clock's table, read through the processor's play head, sounds each of its steps
+// once a pass (the loop start too, however short the loop against the step).
 TEST_F (ArpProcessorTest, HostLoopWrappedInsideABlockPlaysOnceAPass)
 {
-    struct Case
+    constexpr int length = 16;
+    for (const auto& loop : arpgrid::wrappingLoops())
     {
-        const char* name;
-        float rate;   // "ARP_RATE" index
-        double beats; // loop length, from beat 0
-    };
-    const Case cases[] { { "1/1 in a 1-beat loop", 4.0f, 1.0 }, { "1/2 in a 1-beat loop", 5.0f, 1.0 },
-                         { "1/4 in a half-beat loop", 0.0f, 0.5 } };
+        followHostTransport (sampleRate, loop.blockSize, loop.rate, length);
+        const auto heldKey = startTransport (TransportStart::afterActivation, loop.start, loop.blockSize, loop.blockSize);
 
-    for (const auto& c : cases)
-    {
-        processor.releaseResources();
-        processor.prepareToPlay (sampleRate, blockSize);
-        FakePlayHead transport;
-        transport.bpm = 120.0;
-        transport.playing = true;
-        processor.setPlayHead (&transport);
-        set ("ARP_ON", 1.0f);
-        set ("ARP_SYNC", 1.0f);
-        set ("ARP_RATE", c.rate);
-        set ("ARP_GATE", 0.1f);
-        log = {};
-        elapsed = 0;
+        const auto loopSamples = (std::int64_t) std::lround (loop.beats * samplesPerHostBeat());
+        const int passes = loop.passes();
+        for (std::int64_t start = 0; start < passes * loopSamples; start += loop.blockSize)
+            hostBlock (loop.blockSize, loop.start + (double) (start % loopSamples) / samplesPerHostBeat(), true,
+                       start == 0 ? heldKey : juce::MidiBuffer {});
 
-        const double samplesPerBeat = sampleRate / 2.0;
-        const auto loopSamples = (std::int64_t) (c.beats * samplesPerBeat);
-        constexpr int passes = 8;
-        for (std::int64_t start = 0; start < passes * loopSamples; start += blockSize)
-        {
-            transport.ppq = (double) (start % loopSamples) / samplesPerBeat;
-            render (start == 0 ? key (60, true) : juce::MidiBuffer {});
-        }
-
-        EXPECT_EQ (log.ons().size(), (size_t) passes) << c.name;
-        set ("ARP_ON", 0.0f);
-        render();
-        processor.setPlayHead (nullptr);
+        auto played = playedSteps();
+        played.erase (std::remove_if (played.begin(), played.end(),
+                                      [&] (const auto& step) { return step.sample >= passes * loopSamples; }),
+                      played.end());
+        EXPECT_EQ (played, arpgrid::heardLoop (loop, passes, length, samplesPerHostBeat())) << loop.name;
     }
+}
+
+// Fault: a transport start in a block longer than one step played the step before the start too,
+// at the block's first sample (two notes on the downbeat, and the take one step off the pattern).
+// At a start the first note is the first grid step at or after the position, with its song-grid
+// index; only a jump while the transport plays on catches up with the step just behind it.
+TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
+{
+    constexpr double rate = 44100.0;
+    constexpr int length = 12;
+    constexpr int laterStep = 19; // index 7 of the pattern
+    const int blocks[] { 1, 32, 512, 1000, 2048, 4096 };
+    const int numRates = getArpRateNames().size();
+    const TransportStart starts[] { TransportStart::afterActivation, TransportStart::afterArpReset,
+                                    TransportStart::afterStoppedClock };
+
+    for (int arpRate = 0; arpRate < numRates; ++arpRate)
+    {
+        const double beatsPerStep = getArpRateBeats (arpRate);
+        followHostTransport (rate, 4096, arpRate, length);
+
+        const double positions[] { 0.0, laterStep * beatsPerStep, (laterStep + 1.0 / 3.0) * beatsPerStep };
+        for (const int block : blocks)
+            for (size_t p = 0; p < std::size (positions); ++p)
+            {
+                // Each way of starting meets every rate and block size, and every start position.
+                const auto how = starts[((size_t) arpRate + p + (size_t) block) % std::size (starts)];
+                const double position = positions[p];
+
+                // Through the second step, in whole blocks.
+                const auto twoSteps = (std::int64_t) (2.0 * beatsPerStep * samplesPerHostBeat()) + 2;
+                const auto secondStep = arpgrid::gridFromStart (position, twoSteps, arpRate, length, samplesPerHostBeat())[1].sample;
+                const auto numSamples = (secondStep / block + 1) * block;
+
+                const auto heldKey = startTransport (how, position, block, 4096);
+                playFrom (position, numSamples, block, heldKey);
+
+                EXPECT_EQ (playedSteps(), arpgrid::gridFromStart (position, numSamples, arpRate, length, samplesPerHostBeat()))
+                    << getArpRateNames()[arpRate] << ", blocks of " << block << ", from beat " << position << ", "
+                    << nameOf (how);
+            }
+    }
+}
+
+// A jump while the transport plays on is no start: the step a third of a step behind the new
+// position, not heard before the jump, plays at the jump's first sample with its own grid index,
+// and the grid goes on from there.
+TEST_F (ArpProcessorTest, JumpWhilePlayingCatchesUpWithTheStepBehind)
+{
+    constexpr double rate = 44100.0;
+    constexpr int length = 12, block = 4096, thirtySecond = 3, blocksEach = 6;
+    constexpr std::int64_t target = 800; // the grid step just behind the jump's position
+    const double beatsPerStep = getArpRateBeats (thirtySecond);
+    const double jumpTo = (target + 1.0 / 3.0) * beatsPerStep;
+
+    followHostTransport (rate, block, thirtySecond, length);
+    const auto heldKey = startTransport (TransportStart::afterActivation, 0.0, block, block);
+    playFrom (0.0, blocksEach * block, block, heldKey);
+    playFrom (jumpTo, blocksEach * block, block);
+
+    auto expected = arpgrid::gridFromStart (0.0, blocksEach * block, thirtySecond, length, samplesPerHostBeat());
+    expected.push_back ({ blocksEach * block, arpgrid::stepNote (target, length) });
+    for (const auto& step : arpgrid::gridFromStart (jumpTo, blocksEach * block, thirtySecond, length, samplesPerHostBeat()))
+        expected.push_back ({ blocksEach * block + step.sample, step.note });
+
+    EXPECT_EQ (playedSteps(), expected);
 }
