@@ -9,6 +9,12 @@ using Pointer = juce::String::CharPointerType;
 constexpr int maxHexEntityDigits = 8;
 constexpr int maxDecimalEntityDigits = 12;
 
+// The parser grows an attribute value by exact-size copies at every entity it expands, so one
+// value costs about (entities in it) x (its length). The formats escape a few characters of a
+// name; this budget for the whole document is hundreds of times what they write and keeps a
+// crafted value to milliseconds.
+constexpr juce::uint64 maxEntityCopyWork = (juce::uint64) 1 << 24;
+
 // The characters of a tag or attribute name, as the parser takes them.
 bool isNameCharacter (juce::juce_wchar c)
 {
@@ -158,18 +164,22 @@ private:
         if (quote != '"' && quote != '\'')
             return false;
 
-        for (++p;;)
+        const auto start = ++p;
+        juce::uint64 entities = 0;
+        for (;;)
         {
             const auto c = *p;
             if (c == 0)
                 return false;
             if (c == quote)
             {
+                entityCopyWork += entities * (juce::uint64) (p.getAddress() - start.getAddress());
                 ++p;
-                return true;
+                return entityCopyWork <= maxEntityCopyWork;
             }
             if (c == '&')
             {
+                ++entities;
                 if (! skipEntity())
                     return false;
             }
@@ -280,6 +290,7 @@ private:
     const Limits limits;
     int depth = 0;
     bool skippedInstruction = false;
+    juce::uint64 entityCopyWork = 0;
 };
 } // namespace
 

@@ -21,6 +21,12 @@ juce::String withAttributes (int count)
     return text + "/>";
 }
 
+juce::String valueWithEntities (int entities, int plainBetween)
+{
+    const auto piece = "&amp;" + juce::String::repeatedString ("x", plainBetween);
+    return "<a v=\"" + juce::String::repeatedString (piece, entities) + "\"/>";
+}
+
 int depthOf (const juce::XmlElement& element)
 {
     int deepest = 0;
@@ -78,6 +84,11 @@ TEST (XmlShapeCheckTest, PassesWhatFitsAndRefusesTheRest)
         { "text after an instruction", "<a><?pi?>text</a>", 4, false },
         { "text after an instruction and a comment", "<a> <?pi?><!-- c -->text</a>", 4, false },
         { "an instruction before markup", "<a>text<?pi?><b/><?pi?></a>", 4, true },
+        // The parser copies a value anew at each entity: a long value full of them costs seconds.
+        { "a name with a few entities", valueWithEntities (8, 20), 1, true },
+        { "1 MB of entities in one value", valueWithEntities (200000, 0), 1, false },
+        { "a few entities in a 1 MB value", valueWithEntities (64, 16000), 1, false },
+        { "a 1 MB value without entities", "<a v=\"" + juce::String::repeatedString ("0,", 500000) + "\"/>", 1, true },
     };
 
     for (const auto& c : cases)
