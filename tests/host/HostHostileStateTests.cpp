@@ -2,8 +2,8 @@
 // project: nesting and crowding that would take the parser down are refused as a damaged state is;
 // a huge steps text costs only its first 64 pieces; repeated, unknown and out-of-range parameters
 // leave nothing behind in the next save.
-#include "host/LayoutHolder.h"
 #include "host/PluginLoader.h"
+#include "host/PreparedPluginTest.h"
 #include "host/StateChunks.h"
 
 #include <gtest/gtest.h>
@@ -42,33 +42,7 @@ juce::String withAttributes (const juce::String& start, int count)
     return text.toString();
 }
 
-class HostHostileStateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        plugin = hosttest::loadPlugin();
-        ASSERT_NE (plugin, nullptr) << hosttest::bundlePath;
-        plugin->enableAllBuses();
-        plugin->prepareToPlay (44100.0, 256);
-    }
-
-    void TearDown() override
-    {
-        if (plugin != nullptr)
-            plugin->releaseResources();
-    }
-
-    // The host's parameter at the registration index of a layout ID.
-    juce::AudioProcessorParameter* hosted (const char* id)
-    {
-        auto* parameter = layout.tree.getParameter (id);
-        return parameter != nullptr ? plugin->getParameters()[parameter->getParameterIndex()] : nullptr;
-    }
-
-    hosttest::LayoutHolder layout;
-    std::unique_ptr<juce::AudioPluginInstance> plugin;
-};
+using HostHostileStateTest = hosttest::PreparedPluginTest;
 } // namespace
 
 // The parser recurses once per level: 30,000 levels overflow a host's stack, and 4,000 do where

@@ -1,7 +1,7 @@
 // Programs and saved state as a host sees them through the built VST3 bundle: the program list,
 // program changes, a state carried into a fresh instance, and damaged or foreign chunks.
-#include "host/LayoutHolder.h"
 #include "host/PluginLoader.h"
+#include "host/PreparedPluginTest.h"
 #include "host/StateChunks.h"
 #include "support/ScopedTestHome.h"
 
@@ -15,33 +15,7 @@ namespace
 using hosttest::loadPlugin;
 using namespace hosttest::chunks;
 
-class HostProgramStateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        plugin = loadPlugin();
-        ASSERT_NE (plugin, nullptr) << hosttest::bundlePath;
-        plugin->enableAllBuses();
-        plugin->prepareToPlay (44100.0, 256);
-    }
-
-    void TearDown() override
-    {
-        if (plugin != nullptr)
-            plugin->releaseResources();
-    }
-
-    // The host's parameter at the registration index of a layout ID.
-    juce::AudioProcessorParameter* hosted (const char* id)
-    {
-        auto* parameter = layout.tree.getParameter (id);
-        return parameter != nullptr ? plugin->getParameters()[parameter->getParameterIndex()] : nullptr;
-    }
-
-    hosttest::LayoutHolder layout;
-    std::unique_ptr<juce::AudioPluginInstance> plugin;
-};
+using HostProgramStateTest = hosttest::PreparedPluginTest;
 } // namespace
 
 TEST_F (HostProgramStateTest, EveryProgramIsListedWithItsName)
