@@ -34,6 +34,8 @@ ZentrikAudioProcessorEditor::ZentrikAudioProcessorEditor (ZentrikAudioProcessor&
     routeNote.setInterceptsMouseClicks (true, false);
 
     setSize (editorWidth, editorHeight);
+    // Whoever places the editor (a host's view, the Standalone app's window) keeps it at this size.
+    setResizeLimits (editorWidth, editorHeight, editorWidth, editorHeight);
     selectOscillator (0);
     setPage (0);
     startTimer (33);
@@ -47,6 +49,34 @@ ZentrikAudioProcessorEditor::~ZentrikAudioProcessorEditor()
     // gone: losing focus makes the keyboard let go of every key it holds.
     keyboard.focusLost (juce::Component::focusChangedDirectly);
     setLookAndFeel (nullptr);
+}
+
+void ZentrikAudioProcessorEditor::parentSizeChanged()
+{
+    // On Linux a window manager can resize the Standalone app's window although it is not
+    // resizable: the framework's own moves of the window drop its fixed-size hints. The editor
+    // keeps its size; the window gets its own back once the resize has been handled.
+    auto* window = findParentComponentOfClass<juce::ResizableWindow>();
+    if (window == nullptr || window->isResizable())
+        return;
+
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<ZentrikAudioProcessorEditor> (this)]
+    {
+        if (safeThis != nullptr)
+            safeThis->fitWindowToEditor();
+    });
+}
+
+void ZentrikAudioProcessorEditor::fitWindowToEditor()
+{
+    auto* window = findParentComponentOfClass<juce::ResizableWindow>();
+    auto* content = window != nullptr ? window->getContentComponent() : nullptr;
+    if (content == nullptr || window->isResizable() || window->isFullScreen() || window->isMinimised())
+        return;
+
+    const auto needed = content->getLocalArea (this, getLocalBounds()).getBottomRight();
+    if (content->getWidth() != needed.x || content->getHeight() != needed.y)
+        window->setContentComponentSize (needed.x, needed.y);
 }
 
 void ZentrikAudioProcessorEditor::buildPresetBar()

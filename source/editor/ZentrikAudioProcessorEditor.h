@@ -37,6 +37,11 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void timerCallback() override;
+    void parentSizeChanged() override;
+
+    // Gives the window the editor stands in (the Standalone app's) back the size that holds the
+    // editor, when that window is not meant to be resized.
+    void fitWindowToEditor();
 
     // ---- shell ----
     void setPage (int page);

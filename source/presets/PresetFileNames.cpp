@@ -1,21 +1,58 @@
 #include "presets/PresetFileNames.h"
 
+#include <vector>
+
 namespace presetfiles
 {
 namespace
 {
 constexpr size_t maxNameBytes = 200;
+
+// Characters a name loses before the framework's own cleaning: control characters (C0, DEL and
+// C1), the bidirectional overrides and isolates that make a name display as another, the
+// byte-order mark, and what is no character at all (lone surrogates, code points beyond U+10FFFF),
+// which would reach the disk as invalid UTF-8.
+bool isKeptInAName (juce::juce_wchar c)
+{
+    const auto code = (juce::uint32) c;
+    return code >= 0x20 && ! (code >= 0x7f && code <= 0x9f)
+           && ! (code >= 0x202a && code <= 0x202e) && ! (code >= 0x2066 && code <= 0x2069)
+           && code != 0xfeff && ! (code >= 0xd800 && code <= 0xdfff) && code <= 0x10ffff;
+}
+
+// Windows gives these names, alone or before any extension and in any case, to devices, so a
+// preset or pack folder named so could not be made there.
+bool isReservedOnWindows (const juce::String& name)
+{
+    static const juce::StringArray reserved {
+        "CON", "PRN", "AUX", "NUL",
+        "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
+        "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+    };
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
+    return reserved.contains (stem, true);
+}
+
+// The reserved stem with an underscore after it: "CON" becomes "CON_", "nul.pad" "nul_.pad".
+juce::String unreserved (const juce::String& name)
+{
+    if (! isReservedOnWindows (name))
+        return name;
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
+    return stem + "_" + name.substring (stem.length());
+}
 } // namespace
 
 juce::String cleanFileName (const juce::String& name)
 {
-    juce::String printable;
+    // Gathered first and made into a string once: appending to a juce::String one character at a
+    // time costs time growing with the square of its length, and a name in a file can be megabytes.
+    std::vector<juce::juce_wchar> kept;
     for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-        if (c >= 0x20 && c != 0x7f)
-            printable += c;
-    }
+        if (const auto c = *p; isKeptInAName (c))
+            kept.push_back (c);
+    kept.push_back (0);
+    const juce::String printable (juce::CharPointer_UTF32 (kept.data()));
 
     auto legal = juce::File::createLegalFileName (printable.trim());
 
@@ -33,6 +70,6 @@ juce::String cleanFileName (const juce::String& name)
         cleaned = cleaned.dropLastCharacters (1).trimEnd();
     while (cleaned.endsWithChar ('.'))
         cleaned = cleaned.dropLastCharacters (1).trimEnd();
-    return cleaned;
+    return unreserved (cleaned);
 }
 } // namespace presetfiles

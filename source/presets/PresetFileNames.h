@@ -12,8 +12,11 @@ inline constexpr const char* defaultPackName = "My Presets";
 inline constexpr const char* importedPackName = "Imported";
 
 // A pack or preset name, which comes from a user or from a file, made into a name that is always
-// one plain child of its folder: the framework's legal file name without control characters, and
+// one plain child of its folder: the framework's legal file name without control characters,
+// bidirectional overrides and isolates, byte-order marks or what is no character at all, and
 // without leading dots, tildes or blanks and trailing dots or blanks, so it is never ".", "..",
-// a hidden file, a home folder or a name Windows would alter. Empty when nothing is left.
+// a hidden file, a home folder or a name Windows would alter. A name Windows keeps for a device
+// (CON, NUL, COM1, LPT1 and the rest, alone or before an extension) gets an underscore after it on
+// every system, so a pack made here also imports there. Empty when nothing is left.
 juce::String cleanFileName (const juce::String& name);
 } // namespace presetfiles

@@ -1,26 +1,28 @@
 #include "presets/PresetXmlFile.h"
 
+#include "platform/FileKinds.h"
+#include "presets/XmlShapeCheck.h"
+
 #include <cmath>
 
 namespace presetfiles
 {
+namespace
+{
+// A pack holds whole presets: pack, preset, PARAMS, PARAM. A preset file is one level less.
+constexpr xmlshape::Limits fileShape { 4 };
+} // namespace
+
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maxFileBytes)
-        return {};
-
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return {};
-
-    // Read one byte past the limit: a file that grew since the size check is still refused.
+    // Only a regular file is read: a named pipe or a device with a preset's name would hold the
+    // message thread for ever.
     juce::MemoryBlock bytes;
-    in.readIntoMemoryBlock (bytes, (ssize_t) maxFileBytes + 1);
-    if ((juce::int64) bytes.getSize() > maxFileBytes)
+    if (! platform::readRegularFile (file, (size_t) maxFileBytes, bytes))
         return {};
 
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, fileShape))
         return {};
 
     juce::XmlDocument document (text);
@@ -29,17 +31,18 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, platform::ExistingTarget existing)
 {
+    // What the reader would refuse is not written at all, so a write that reports success always
+    // reads back.
     const auto text = element.toString();
+    if ((juce::int64) text.getNumBytesAsUTF8() > maxFileBytes)
+        return false;
     return platform::writeFileAtomically (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), existing);
 }
 
-std::optional<float> readValueAttribute (const juce::XmlElement& element)
+std::optional<double> readValueAttribute (const juce::XmlElement& element)
 {
-    if (! element.hasAttribute ("value"))
-        return {};
-
-    const auto value = (float) element.getDoubleAttribute ("value");
-    if (! std::isfinite (value))
+    const auto value = element.getDoubleAttribute ("value");
+    if (std::isnan (value))
         return {};
     return value;
 }

@@ -1,5 +1,7 @@
 #include "presets/UserPresetStore.h"
 
+#include "platform/FileKinds.h"
+#include "presets/FreeFileNames.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
@@ -50,6 +52,7 @@ int UserPresetStore::importFile (const juce::File& file)
         return 0;
 
     const auto baseName = file.getFileNameWithoutExtension();
+    presetfiles::FreeFileNames freeNames;
     int written = 0;
 
     if (root->getTagName().equalsIgnoreCase (presetfiles::packRootTag))
@@ -67,7 +70,7 @@ int UserPresetStore::importFile (const juce::File& file)
             if (presetfiles::cleanFileName (name).isEmpty())
                 name = numberedPresetName (n);
 
-            if (writeImportedPreset (*child, pack, name))
+            if (writeImportedPreset (*child, pack, name, freeNames))
             {
                 ++n;
                 ++written;
@@ -81,7 +84,7 @@ int UserPresetStore::importFile (const juce::File& file)
             name = numberedPresetName (1);
         const auto pack = importPackName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
                                                                       : juce::String (presetfiles::importedPackName));
-        written = writeImportedPreset (*root, pack, name) ? 1 : 0;
+        written = writeImportedPreset (*root, pack, name, freeNames) ? 1 : 0;
     }
 
     rescan();
@@ -90,24 +93,30 @@ int UserPresetStore::importFile (const juce::File& file)
 
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
 {
-    auto target = getPresetFile (pack, name);
-    if (target == juce::File() || target.getParentDirectory().createDirectory().failed()
-        || ! writesInsidePresetFolder (target))
+    presetfiles::FreeFileNames freeNames;
+    return writeImportedPreset (element, pack, name, freeNames);
+}
+
+bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                           const juce::String& name, presetfiles::FreeFileNames& freeNames)
+{
+    const auto wanted = getPresetFile (pack, name);
+    if (wanted == juce::File() || wanted.getParentDirectory().createDirectory().failed()
+        || ! writesInsidePresetFolder (wanted))
         return false;
 
     for (int attempt = 0; attempt < maxImportNameTries; ++attempt)
     {
-        if (target.exists())
-            target = target.getNonexistentSibling (false);
+        const auto target = freeNames.find (wanted);
 
         juce::XmlElement copy (element);
         copy.setAttribute ("pack", pack);
         copy.setAttribute ("name", target.getFileNameWithoutExtension());
 
-        // Never replaces a file, even one that appeared since the check above.
+        // Never replaces a file, even one that appeared since the name was found free.
         if (presetfiles::writeXmlFile (copy, target, platform::ExistingTarget::keep))
             return true;
-        if (! target.exists())
+        if (! platform::nameIsTaken (target))
             return false;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "presets/UserPresetStore.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/FileKinds.h"
 #include "platform/Trash.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
@@ -79,8 +80,9 @@ void UserPresetStore::rescan()
 
     for (const auto& file : files)
     {
-        // A link inside the folder may lead anywhere; only files that really lie inside count.
-        if (! platform::getRealPath (file).isAChildOf (realFolder))
+        // A link inside the folder may lead anywhere; only files that really lie inside count. Only
+        // regular files are presets: loading a named pipe would wait for a writer for ever.
+        if (! platform::isRegularFile (file) || ! platform::getRealPath (file).isAChildOf (realFolder))
             continue;
 
         const auto parent = file.getParentDirectory();
@@ -157,8 +159,14 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
 
         auto normalised = parameter->getDefaultValue();
         if (const auto found = byId.find (id); found != byId.end())
+        {
+            // Limited in double first: a number beyond a float's range would not survive the cast.
             if (const auto value = presetfiles::readValueAttribute (*found->second))
-                normalised = parameter->convertTo0to1 (*value);
+            {
+                const auto& range = parameter->getNormalisableRange();
+                normalised = parameter->convertTo0to1 ((float) juce::jlimit ((double) range.start, (double) range.end, *value));
+            }
+        }
 
         parameter->setValueNotifyingHost (normalised);
     }

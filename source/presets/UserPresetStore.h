@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace presetfiles
+{
+class FreeFileNames;
+}
+
 // One user preset file found on disk.
 struct UserPreset
 {
@@ -89,6 +94,11 @@ public:
 
 private:
     void applyPresetXml (const juce::XmlElement& parametersElement);
+
+    // As the public form, taking the numbered names through `freeNames`, which one import shares
+    // among all its presets.
+    static bool writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                     const juce::String& name, presetfiles::FreeFileNames& freeNames);
 
     // True when the folder of `file` really lies in the preset folder, links resolved: a pack
     // folder that links elsewhere would take files the list never shows.

@@ -1,21 +1,23 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include "presets/FactoryPreset.h"
+#include "presets/XmlShapeCheck.h"
+#include "processor/sequencer/StepsText.h"
 #include "engine/parameters/SingleLayerUpgrade.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <vector>
 
 namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
 constexpr int headerBytes = 8;
+// The root, then PARAM and SEQUENCE elements, with nothing inside them.
+constexpr xmlshape::Limits stateShape { 2 };
 
-constexpr int restNote = -1;
-constexpr int maxNote = 127;
-constexpr int minVelocity = 1;
-constexpr int maxVelocity = 127;
-constexpr int velocityWithoutValue = 100;
 constexpr int defaultGridBase = 36;
 constexpr int minGridBase = 0;
 constexpr int maxGridBase = 96;
@@ -33,43 +35,6 @@ const juce::Identifier parameterType ("PARAM");
 const juce::Identifier idProperty ("id");
 const juce::Identifier valueProperty ("value");
 
-// Splits at every separator; empty pieces count, an empty text gives none.
-juce::StringArray splitKeepingEmpty (const juce::String& text, juce::juce_wchar separator)
-{
-    juce::StringArray pieces;
-    if (text.isEmpty())
-        return pieces;
-
-    int start = 0;
-    for (;;)
-    {
-        const int next = text.indexOfChar (start, separator);
-        pieces.add (text.substring (start, next < 0 ? text.length() : next));
-        if (next < 0)
-            return pieces;
-        start = next + 1;
-    }
-}
-
-// The leading decimal integer: white space and a sign may lead, no digits give 0. Limited far
-// beyond every range it is clamped to afterwards, so it cannot overflow.
-int leadingInteger (const juce::String& text)
-{
-    constexpr juce::int64 limit = 1000000;
-    auto p = text.getCharPointer();
-    while (p.isWhitespace())
-        ++p;
-
-    bool negative = false;
-    if (*p == '-' || *p == '+')
-        negative = (p.getAndAdvance() == '-');
-
-    juce::int64 value = 0;
-    while (p.isDigit())
-        value = juce::jmin (limit, value * 10 + (p.getAndAdvance() - '0'));
-    return (int) (negative ? -value : value);
-}
-
 juce::String makeStepsText (const ZentrikAudioProcessor& processor)
 {
     juce::StringArray pairs;
@@ -80,8 +45,8 @@ juce::String makeStepsText (const ZentrikAudioProcessor& processor)
 }
 
 // The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document with
-// a DOCTYPE or one shorter than its length field says is refused: a saved state never has a
-// DOCTYPE, and its entities would be expanded.
+// a DOCTYPE, one shorter than its length field says or one nested deeper than a state is refused:
+// a saved state never has a DOCTYPE, and its entities would be expanded.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerBytes
@@ -95,23 +60,9 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
         return {};
 
     const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length);
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, stateShape))
         return {};
     return juce::parseXML (text);
-}
-
-// A stored value that is not a finite number counts as missing, so the parameter takes its
-// default instead of reaching the parameter's range conversion as NaN or infinity.
-void dropNonFiniteValues (juce::ValueTree& tree)
-{
-    for (auto child : tree)
-    {
-        if (! child.hasProperty (valueProperty))
-            continue;
-        const auto value = (float) child.getProperty (valueProperty).toString().getDoubleValue();
-        if (! std::isfinite (value))
-            child.removeProperty (valueProperty, nullptr);
-    }
 }
 
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
@@ -143,45 +94,83 @@ bool holdsRoute (const juce::ValueTree& tree)
     return false;
 }
 
-// The tree gives a parameter without a child its default; a state that does not name a parameter
-// leaves it as it is, so it gets a child holding its current value.
-void addCurrentValuesOfMissingParameters (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters)
+// A stored value as the parameter tree takes it (text that is no number reads as 0), limited to
+// the parameter's range and, for a stepped one, put on its grid. A missing value, or one that is
+// not a finite number, gives the default, as the tree would without one.
+float cleanValue (const juce::RangedAudioParameter& parameter, const juce::var& stored)
+{
+    const auto value = stored.isVoid() ? std::numeric_limits<float>::quiet_NaN() : (float) stored.toString().getDoubleValue();
+    if (! std::isfinite (value))
+        return parameter.convertFrom0to1 (parameter.getDefaultValue());
+    return parameter.getNormalisableRange().snapToLegalValue (value);
+}
+
+using RestoredValues = std::vector<std::pair<juce::RangedAudioParameter*, float>>;
+
+// The value each parameter takes from a restored tree. The framework's tree takes, child by child,
+// the value of each one naming a parameter (so the last of an id wins) and ignores the rest. Here
+// in the order the last child of each id stands, each value clean; then every parameter the state
+// does not name, with its current value.
+RestoredValues restoredValues (const juce::ValueTree& restored, juce::AudioProcessorValueTreeState& parameters)
 {
     std::set<juce::String> named;
-    for (const auto& child : tree)
-        named.insert (child.getProperty (idProperty).toString());
+    RestoredValues values;
+    for (int i = restored.getNumChildren(); --i >= 0;)
+    {
+        const auto child = restored.getChild (i);
+        const auto id = child.getProperty (idProperty).toString();
+        if (auto* parameter = parameters.getParameter (id); parameter != nullptr && named.insert (id).second)
+            values.emplace_back (parameter, cleanValue (*parameter, child.getProperty (valueProperty)));
+    }
+    std::reverse (values.begin(), values.end());
 
     for (auto* parameter : parameters.processor.getParameters())
-    {
-        const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter);
-        if (ranged == nullptr || named.count (ranged->getParameterID()) != 0)
-            continue;
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter); ranged != nullptr && named.count (ranged->getParameterID()) == 0)
+            values.emplace_back (ranged, ranged->convertFrom0to1 (ranged->getValue()));
+    return values;
+}
 
+// The tree the parameters take over: one child per parameter and, of the root's properties, only the
+// program and the user preset path. The framework keeps the tree it is given and writes back only
+// values that change, so anything else a state brought in would come back in every later save.
+juce::ValueTree parameterTreeFor (const juce::ValueTree& restored, const RestoredValues& values)
+{
+    juce::ValueTree tree (restored.getType());
+    for (const auto& property : { programProperty, userPresetProperty })
+        if (restored.hasProperty (property))
+            tree.setProperty (property, restored.getProperty (property), nullptr);
+
+    for (const auto& [parameter, value] : values)
+    {
         juce::ValueTree child (parameterType);
-        child.setProperty (idProperty, ranged->getParameterID(), nullptr);
-        child.setProperty (valueProperty, ranged->convertFrom0to1 (ranged->getValue()), nullptr);
+        child.setProperty (idProperty, parameter->getParameterID(), nullptr);
+        child.setProperty (valueProperty, value, nullptr);
         tree.appendChild (child, nullptr);
     }
+    return tree;
 }
 
 // The tree leaves a parameter alone when its value, read in its own units, already equals the
 // stored one. A switch keeps the raw value a host gave it, so 0.41 (off) stayed 0.41 through a
 // restore of "off". Each stepped parameter not reporting what the stored value gives it is set to
 // that. A continuous one already matches but for rounding, which setting it again would only move.
-void matchParametersToTree (juce::AudioProcessorValueTreeState& parameters)
+// The values come from the restore itself: the tree's own copy may already hold what the framework
+// wrote back into it from its timer.
+void matchParametersTo (RestoredValues values)
 {
-    for (auto* parameter : parameters.processor.getParameters())
+    // In the host's parameter order, as the host hears of the changes.
+    std::sort (values.begin(), values.end(), [] (const auto& a, const auto& b)
+               { return a.first->getParameterIndex() < b.first->getParameterIndex(); });
+
+    for (const auto& [parameter, stored] : values)
     {
-        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
-        if (ranged == nullptr || ranged->getNormalisableRange().interval <= 0.0f)
+        if (parameter->getNormalisableRange().interval <= 0.0f)
             continue;
 
-        const auto stored = parameters.getParameterAsValue (ranged->getParameterID()).getValue();
-        const float normalised = stored.isVoid() ? ranged->getDefaultValue() : ranged->convertTo0to1 ((float) stored);
         // What the parameter reports once set to the stored value: on its own grid.
-        const float target = ranged->convertTo0to1 (ranged->convertFrom0to1 (normalised));
-        if (ranged->getValue() != target)
-            ranged->setValueNotifyingHost (target);
+        const float target = parameter->convertTo0to1 (parameter->convertFrom0to1 (parameter->convertTo0to1 (stored)));
+        if (parameter->getValue() != target)
+            parameter->setValueNotifyingHost (target);
     }
 }
 } // namespace
@@ -227,16 +216,12 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
     auto sequence = tree.getChildWithName (sequenceType);
     if (sequence.isValid())
     {
-        const auto pieces = splitKeepingEmpty (sequence.getProperty (stepsProperty).toString(), ',');
-        for (int i = 0; i < numSteps; ++i)
+        static_assert (stepstext::numSteps == numSteps);
+        const auto steps = stepstext::read (sequence.getProperty (stepsProperty).toString());
+        for (size_t i = 0; i < steps.size(); ++i)
         {
-            const auto parts = splitKeepingEmpty (pieces[i], ':');
-            const int note = parts.isEmpty() || parts[0].isEmpty() ? restNote
-                                                                   : juce::jlimit (restNote, maxNote, leadingInteger (parts[0]));
-            const int velocity = parts.size() < 2 ? velocityWithoutValue
-                                                  : juce::jlimit (minVelocity, maxVelocity, leadingInteger (parts[1]));
-            stepNotes[(size_t) i].exchange (note);
-            stepVelocities[(size_t) i].exchange (velocity);
+            stepNotes[i].exchange (steps[i].note);
+            stepVelocities[i].exchange (steps[i].velocity);
         }
 
         const int octaves = juce::jlimit (minGridOctaves, maxGridOctaves,
@@ -251,13 +236,11 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
     for (auto stale = tree.getChildWithName (sequenceType); stale.isValid(); stale = tree.getChildWithName (sequenceType))
         tree.removeChild (stale, nullptr);
 
-    dropNonFiniteValues (tree);
     const bool hasRoute = holdsRoute (tree);
-    addCurrentValuesOfMissingParameters (tree, parameters);
-
-    parameters.replaceState (tree); // takes the tree's own lock
+    const auto values = restoredValues (tree, parameters);
+    parameters.replaceState (parameterTreeFor (tree, values)); // takes the tree's own lock
     // Before the upgrade, which sets values the tree has not taken in yet.
-    matchParametersToTree (parameters);
+    matchParametersTo (values);
 
     if (! hasRoute)
         migrateSingleLayerState (parameters);

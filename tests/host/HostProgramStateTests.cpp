@@ -1,7 +1,8 @@
 // Programs and saved state as a host sees them through the built VST3 bundle: the program list,
 // program changes, a state carried into a fresh instance, and damaged or foreign chunks.
-#include "host/LayoutHolder.h"
 #include "host/PluginLoader.h"
+#include "host/PreparedPluginTest.h"
+#include "host/StateChunks.h"
 #include "support/ScopedTestHome.h"
 
 #include <gtest/gtest.h>
@@ -12,102 +13,9 @@
 namespace
 {
 using hosttest::loadPlugin;
+using namespace hosttest::chunks;
 
-// The framework's VST3 host keeps the plug-in's own state ("IComponent") as base64 text in an
-// XML wrapper of its own; these reach into it as a host's project file would hold it.
-juce::MemoryBlock componentChunk (const juce::MemoryBlock& hostState)
-{
-    juce::MemoryBlock chunk;
-    if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
-        if (const auto* component = xml->getChildByName ("IComponent"))
-            chunk.fromBase64Encoding (component->getAllSubText());
-    return chunk;
-}
-
-juce::MemoryBlock withComponentChunk (const juce::MemoryBlock& hostState, const juce::MemoryBlock& chunk)
-{
-    auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    juce::MemoryBlock result;
-    if (xml == nullptr || xml->getChildByName ("IComponent") == nullptr)
-        return result;
-
-    auto* component = xml->getChildByName ("IComponent");
-    component->deleteAllChildElements();
-    component->addTextElement (chunk.toBase64Encoding());
-    juce::AudioProcessor::copyXmlToBinary (*xml, result);
-    return result;
-}
-
-juce::MemoryBlock hostState (juce::AudioPluginInstance& plugin)
-{
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    return state;
-}
-
-// The plug-in's XML inside its chunk (the framework's wrapper appends data of its own after it).
-std::unique_ptr<juce::XmlElement> pluginXml (juce::AudioPluginInstance& plugin)
-{
-    const auto chunk = componentChunk (hostState (plugin));
-    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
-}
-
-double savedValue (const juce::XmlElement& xml, const char* id)
-{
-    const auto* param = xml.getChildByAttribute ("id", id);
-    EXPECT_NE (param, nullptr) << id;
-    return param != nullptr ? param->getDoubleAttribute ("value") : 0.0;
-}
-
-juce::MemoryBlock chunkOf (const juce::XmlElement& xml)
-{
-    juce::MemoryBlock chunk;
-    juce::AudioProcessor::copyXmlToBinary (xml, chunk);
-    return chunk;
-}
-
-void restoreChunk (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& chunk)
-{
-    const auto state = withComponentChunk (hostState (plugin), chunk);
-    ASSERT_GT (state.getSize(), 0u);
-    plugin.setStateInformation (state.getData(), (int) state.getSize());
-}
-
-void renderOneBlock (juce::AudioPluginInstance& plugin)
-{
-    juce::AudioBuffer<float> buffer (2, 256);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
-
-class HostProgramStateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        plugin = loadPlugin();
-        ASSERT_NE (plugin, nullptr) << hosttest::bundlePath;
-        plugin->enableAllBuses();
-        plugin->prepareToPlay (44100.0, 256);
-    }
-
-    void TearDown() override
-    {
-        if (plugin != nullptr)
-            plugin->releaseResources();
-    }
-
-    // The host's parameter at the registration index of a layout ID.
-    juce::AudioProcessorParameter* hosted (const char* id)
-    {
-        auto* parameter = layout.tree.getParameter (id);
-        return parameter != nullptr ? plugin->getParameters()[parameter->getParameterIndex()] : nullptr;
-    }
-
-    hosttest::LayoutHolder layout;
-    std::unique_ptr<juce::AudioPluginInstance> plugin;
-};
+using HostProgramStateTest = hosttest::PreparedPluginTest;
 } // namespace
 
 TEST_F (HostProgramStateTest, EveryProgramIsListedWithItsName)

@@ -122,7 +122,7 @@ Phrase phraseFor (const FactoryPreset& preset)
         return Phrase::bassLine;
     if (contains (name, "Lead") || std::strcmp (category, "LEAD") == 0)
         return Phrase::leadLine;
-    if (contains (name, "Stab") || contains (name, "Hit") || contains (name, "Snare"))
+    if (contains (name, "Stab") || contains (name, "Hit") || contains (name, "Snare") || contains (name, "Clank"))
         return Phrase::stabs;
     if (std::strcmp (category, "PLUCKS & BELLS") == 0 || contains (name, "Pluck") || contains (name, "Bell")
         || contains (name, "Pizzicato"))

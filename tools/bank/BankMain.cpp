@@ -133,13 +133,14 @@ float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -200.0f);
 // Each column is the mean of three renders.
 int printCharacter (const Options& options)
 {
-    std::printf ("%4s  %-26s %8s %7s %7s %8s %7s %7s\n", "#", "name", "offharm%", "decaydB", "steps", "returns",
-                 "low%", "notes");
+    std::printf ("%4s  %-26s %8s %7s %7s %7s %8s %7s %7s %7s %7s\n", "#", "name", "offharm%", "decaydB", "decay4s",
+                 "steps", "returns", "low%", "notes", "h2-h3", "f-low");
     for (int index : options.indices)
     {
         const auto p = character::measure (index, 3, options.overrides);
-        std::printf ("%4d  %-26.26s %8.1f %7.1f %7.1f %8.1f %7.1f %7.2f\n", index, getFactoryPresets()[(size_t) index].name,
-                     100.0f * p.offHarmonic, p.decayDb, p.steps, p.returns, 100.0f * p.lowShare, p.notesAtOnce);
+        std::printf ("%4d  %-26.26s %8.1f %7.1f %7.1f %7.1f %8.1f %7.1f %7.2f %7.1f %7.1f\n", index,
+                     getFactoryPresets()[(size_t) index].name, 100.0f * p.offHarmonic, p.decayDb, p.decayByBellDb, p.steps,
+                     p.returns, 100.0f * p.lowShare, p.notesAtOnce, p.secondOverThirdDb, p.fundamentalOverLowDb);
         std::fflush (stdout);
     }
     return 0;

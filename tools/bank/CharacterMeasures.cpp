@@ -144,6 +144,11 @@ float offHarmonicShare (const juce::AudioBuffer<float>& audio, double fundamenta
 
 float decayOverFirstSecondDb (const juce::AudioBuffer<float>& audio)
 {
+    return decayByDb (audio, 1.0);
+}
+
+float decayByDb (const juce::AudioBuffer<float>& audio, double seconds)
+{
     const int length = audio.getNumSamples();
     const int window = sampleAt (levelWindowSeconds, length);
     const int hop = window / 5;
@@ -152,8 +157,8 @@ float decayOverFirstSecondDb (const juce::AudioBuffer<float>& audio)
     for (int first = 0; first + window <= sampleAt (attackSearchSeconds, length); first += hop)
         loudest = std::max (loudest, powerOf (audio, first, first + window));
 
-    const int atOneSecond = sampleAt (1.0, length) - window / 2;
-    const double later = powerOf (audio, atOneSecond, std::min (length, atOneSecond + window));
+    const int around = sampleAt (seconds, length) - window / 2;
+    const double later = powerOf (audio, around, std::min (length, around + window));
     return (float) (toDb (loudest) - toDb (later));
 }
 
@@ -222,6 +227,46 @@ float shareBelow (const juce::AudioBuffer<float>& audio, double hz, double from,
     return all > 0.0 ? (float) (below / all) : 0.0f;
 }
 
+namespace
+{
+// Power within 25 cents of hz (at least the window's main lobe) in a spectrum.
+double powerAround (const Spectrum& spectrum, double hz)
+{
+    const double halfWidth = std::max (hz * (std::pow (2.0, harmonicCents / 1200.0) - 1.0),
+                                       harmonicMinimumBins * spectrum.binHz);
+    const auto first = (size_t) std::max (0.0, std::ceil ((hz - halfWidth) / spectrum.binHz));
+    const auto last = std::min (spectrum.power.size() - 1, (size_t) std::floor ((hz + halfWidth) / spectrum.binHz));
+    double sum = 0.0;
+    for (size_t k = first; k <= last; ++k)
+        sum += spectrum.power[k];
+    return sum;
+}
+
+Spectrum spectrumOver (const juce::AudioBuffer<float>& audio, double from, double to)
+{
+    const int length = audio.getNumSamples();
+    return spectrumOf (monoSum (audio, sampleAt (from, length), sampleAt (to, length)));
+}
+} // namespace
+
+float partialDb (const juce::AudioBuffer<float>& audio, double hz, double from, double to)
+{
+    return (float) toDb (powerAround (spectrumOver (audio, from, to), hz));
+}
+
+float loudestPartialBelowDb (const juce::AudioBuffer<float>& audio, double hz, double from, double to)
+{
+    const auto spectrum = spectrumOver (audio, from, to);
+    double loudest = 0.0;
+    for (size_t k = 1; k + 1 < spectrum.power.size() && (double) k * spectrum.binHz < hz; ++k)
+    {
+        const bool peak = spectrum.power[k] >= spectrum.power[k - 1] && spectrum.power[k] >= spectrum.power[k + 1];
+        if (peak && (double) k * spectrum.binHz >= lowestHz)
+            loudest = std::max (loudest, powerAround (spectrum, (double) k * spectrum.binHz));
+    }
+    return (float) toDb (loudest);
+}
+
 float notesAtOnce (const std::vector<juce::AudioBuffer<float>>& notesAlone, double from, double to)
 {
     if (notesAlone.empty())
@@ -249,12 +294,17 @@ float notesAtOnce (const std::vector<juce::AudioBuffer<float>>& notesAlone, doub
 Profile measure (int index, int renders, const Overrides& overrides)
 {
     const double middleCHz = 440.0 * std::pow (2.0, (middleC - 69) / 12.0);
+    const double bassCHz = 440.0 * std::pow (2.0, (bassC - 69) / 12.0);
     Profile mean;
     for (int r = 0; r < renders; ++r)
     {
-        const auto held = renderHeld (index, { middleC }, 2.0, 2.0, overrides);
+        const double heldLength = bellSeconds + levelWindowSeconds;
+        const auto held = renderHeld (index, { middleC }, heldLength, heldLength, overrides);
         mean.offHarmonic += offHarmonicShare (held, middleCHz, 0.1, 1.1) / (float) renders;
         mean.decayDb += decayOverFirstSecondDb (held) / (float) renders;
+        mean.decayByBellDb += decayByDb (held, bellSeconds) / (float) renders;
+        mean.secondOverThirdDb += (partialDb (held, 2.0 * middleCHz, balanceFrom, balanceTo)
+                                   - partialDb (held, 3.0 * middleCHz, balanceFrom, balanceTo)) / (float) renders;
 
         const auto chord = renderHeld (index, clickChord(), stepChordSeconds, stepChordSeconds, overrides);
         mean.steps += (float) countSteps (chord, 0.0, stepChordSeconds) / (float) renders;
@@ -263,7 +313,11 @@ Profile measure (int index, int renders, const Overrides& overrides)
         mean.returns += (float) countReturnsFromSilence (tail, tailHeldSeconds) / (float) renders;
 
         const auto bass = renderHeld (index, { bassC }, 1.0, 1.0, overrides);
-        mean.lowShare += shareBelow (bass, 200.0, 0.05, 1.0) / (float) renders;
+        mean.lowShare += shareBelow (bass, lowPartialsBelowHz, 0.05, 1.0) / (float) renders;
+        const auto heldBass = renderHeld (index, { bassC }, balanceTo, balanceTo, overrides);
+        mean.fundamentalOverLowDb += (partialDb (heldBass, bassCHz, balanceFrom, balanceTo)
+                                      - loudestPartialBelowDb (heldBass, lowPartialsBelowHz, balanceFrom, balanceTo))
+                                     / (float) renders;
 
         std::vector<juce::AudioBuffer<float>> alone;
         for (int note : arpChord())

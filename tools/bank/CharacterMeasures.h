@@ -17,6 +17,10 @@ constexpr int bassC = 36;                         // C2
 constexpr double stepChordSeconds = 8.0;          // the held chord searched for clicks
 constexpr double tailHeldSeconds = 2.0;           // the note held before its tail is checked
 constexpr double tailSeconds = 3.0;               // seconds rendered after the note-off
+constexpr double bellSeconds = 4.0;               // how long a held bell has to die away
+constexpr double lowPartialsBelowHz = 200.0;      // where a bass's low end lies
+constexpr double balanceFrom = 0.5;               // partials are compared after the attack,
+constexpr double balanceTo = 3.0;                 // over several cycles of slow modulation
 
 // The held chord the step and single-note measures play: a C minor seventh spread over two octaves
 // for the clicks, a C major triad for the one-note-at-a-time measure (the audition's held chord).
@@ -42,6 +46,9 @@ float offHarmonicShare (const juce::AudioBuffer<float>& audio, double fundamenta
 // 50 ms around 1 s, in dB (positive when it decays).
 float decayOverFirstSecondDb (const juce::AudioBuffer<float>& audio);
 
+// The same against the 50 ms around any time.
+float decayByDb (const juce::AudioBuffer<float>& audio, double seconds);
+
 // One-sample steps in [from, to) seconds: samples whose change from the previous sample stands out
 // more than eight times from the RMS change of the surrounding 10 ms (left plus right); steps closer
 // than 1 ms count once. A smooth sound has none; a hard switch of a waveform or level makes one.
@@ -57,6 +64,15 @@ int countReturnsFromSilence (const juce::AudioBuffer<float>& audio, double from)
 // The share of the power in [from, to) seconds below the given frequency (left plus right).
 float shareBelow (const juce::AudioBuffer<float>& audio, double hz, double from, double to);
 
+// The level of one partial in [from, to) seconds, in dB: the power within 25 cents either side of
+// hz (at least the window's main lobe), left plus right. Only differences between partials mean
+// anything.
+float partialDb (const juce::AudioBuffer<float>& audio, double hz, double from, double to);
+
+// The loudest partial from 20 Hz up to the given frequency, on the scale of partialDb: the
+// highest level of any spectral peak there.
+float loudestPartialBelowDb (const juce::AudioBuffer<float>& audio, double hz, double from, double to);
+
 // For a held chord rendered one note at a time (every note has its own voices and lanes, so the
 // sum is what the chord plays): the mean number of notes, per sixteenth, within 6 dB of the
 // loudest one. 1 when the notes take turns, the chord size when they move together.
@@ -71,6 +87,10 @@ struct Profile
     float returns = 0.0f;       // C4 held 2 s, from its release on
     float lowShare = 0.0f;      // held C2, power below 200 Hz over 0.05 to 1 s
     float notesAtOnce = 0.0f;   // the arpeggio chord, a note at a time, 0.5 to 4 s
+    float decayByBellDb = 0.0f;        // held C4, by bellSeconds
+    float secondOverThirdDb = 0.0f;    // held C4, harmonic 2 against harmonic 3, balanceFrom to balanceTo
+    float fundamentalOverLowDb = 0.0f; // held C2, its fundamental against the loudest partial below
+                                       // lowPartialsBelowHz, balanceFrom to balanceTo
 };
 
 Profile measure (int index, int renders = 3, const Overrides& overrides = {});

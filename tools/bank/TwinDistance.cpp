@@ -197,6 +197,13 @@ int printReport (const std::vector<int>& indices, int renders)
                      selfDistance (measured[i]), indices[nearest], bank[(size_t) indices[nearest]].name,
                      d[i * count + nearest]);
     }
+
+    std::printf ("\nPairs closer than %.0f dB:\n", (double) apartDb);
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j)
+            if (d[i * count + j] < apartDb)
+                std::printf ("%4d %-26.26s %4d %-26.26s %6.1f\n", indices[i], bank[(size_t) indices[i]].name, indices[j],
+                             bank[(size_t) indices[j]].name, d[i * count + j]);
     return 0;
 }
 } // namespace twins

@@ -23,6 +23,7 @@ constexpr int fftOrder = 13;           // 8192 points: at least one bin in the l
 constexpr int bandCount = 30;          // third-octave bands centred on 25 Hz to 20 kHz
 constexpr float floorDb = -80.0f;      // a band under this in both sounds is left out
 constexpr int defaultRenders = 4;      // renders in each of an entry's two sets
+constexpr float apartDb = 8.0f;        // sounds with different names lie at least this far apart
 
 // Centre frequency of band b (0 is 25 Hz, base-2 thirds around 1 kHz).
 double bandCentre (int band);
@@ -62,6 +63,6 @@ float selfDistance (const Measured& program);
 float pairDistance (const Measured& a, const Measured& b);
 
 // Prints each entry's self-distance and, for a few entries, every pair's distance; for many, each
-// entry's nearest neighbour among them. Returns 0.
+// entry's nearest neighbour among them and every pair closer than apartDb. Returns 0.
 int printReport (const std::vector<int>& indices, int renders);
 } // namespace twins

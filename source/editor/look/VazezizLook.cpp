@@ -52,6 +52,20 @@ juce::Typeface::Ptr VazezizLook::getTypefaceForFont (const juce::Font& font)
     return juce::LookAndFeel_V4::getTypefaceForFont (font);
 }
 
+int VazezizLook::getSliderPopupPlacement (juce::Slider&)
+{
+    return juce::BubbleComponent::above;
+}
+
+juce::Rectangle<int> VazezizLook::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
+                                                    juce::Rectangle<int> parentArea)
+{
+    // The framework's size and side, but always just below the pointer: the pointer rests on the
+    // control, whose bubble ends above it.
+    const auto tip = juce::LookAndFeel_V4::getTooltipBounds (tipText, screenPos, parentArea);
+    return tip.withY (screenPos.y + 10).constrainedWithin (parentArea);
+}
+
 void VazezizLook::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {

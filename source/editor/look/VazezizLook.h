@@ -30,6 +30,12 @@ public:
                            float sliderPosProportional, float rotaryStartAngle,
                            float rotaryEndAngle, juce::Slider&) override;
 
+    // A knob's value bubble stands above the knob and a tooltip below the pointer, so the two
+    // never cover each other while the pointer rests on a knob.
+    int getSliderPopupPlacement (juce::Slider&) override;
+    juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
+                                           juce::Rectangle<int> parentArea) override;
+
     // The shipped faces for the default sans-serif typeface, so text does not depend on the
     // fonts a machine has installed.
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;

@@ -63,8 +63,8 @@ void ZentrikAudioProcessorEditor::paint (juce::Graphics& g)
 
 void ZentrikAudioProcessorEditor::paintBackground (juce::Graphics& g)
 {
-    const auto W = getWidth();
-    const auto H = getHeight();
+    const auto W = editorWidth;
+    const auto H = editorHeight;
 
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff222327), 0.0f, 0.0f,
                                              juce::Colour (0xff111214), 0.0f, (float) H, false));

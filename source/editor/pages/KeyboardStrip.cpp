@@ -45,6 +45,9 @@ void ZentrikAudioProcessorEditor::setKeyboardBaseNote (int note)
 
     keyboard.setAvailableRange (base, base + shownKeys);
     keyboard.setLowestVisibleKey (base);
+    // The computer keys ("a" = C) play from the lowest C the strip shows, so they sound the keys
+    // on screen.
+    keyboard.setKeyPressBaseOctave ((base + 11) / 12);
 
     keyboardOctaveDownButton.setEnabled (base > lowestBaseNote);
     keyboardOctaveUpButton.setEnabled (base < highestBaseNote);

@@ -170,6 +170,11 @@ void ZentrikAudioProcessorEditor::showSaveDialog()
     dialog->addTextEditor ("pack", lastPackName, "Pack:");
     dialog->addButton ("Save", 1, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    // The dialog hands the keyboard to its first control in focus order, which would be a button.
+    // With the fields first, the name field takes the typing as the dialog opens (its text
+    // selected, so typing replaces it) and Tab goes on to the pack field, then the buttons.
+    for (auto* field : { "name", "pack" })
+        dialog->getTextEditor (field)->setExplicitFocusOrder (1);
 
     auto* window = dialog.get();
     juce::Component::SafePointer<juce::AlertWindow> safeDialog (window);

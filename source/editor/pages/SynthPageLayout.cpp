@@ -40,7 +40,9 @@ void ZentrikAudioProcessorEditor::resized()
 {
     sections.clear();
 
-    auto area = getLocalBounds().withTrimmedLeft (38).withTrimmedRight (38);
+    // Laid out for the editor's own size whatever bounds it is given: a window that is larger or
+    // smaller shows the same layout from its top left.
+    auto area = juce::Rectangle<int> (editorWidth, editorHeight).withTrimmedLeft (38).withTrimmedRight (38);
 
     auto header = area.removeFromTop (66).withTrimmedTop (22).withTrimmedBottom (12);
     const std::pair<juce::Component*, int> headerItems[] = {

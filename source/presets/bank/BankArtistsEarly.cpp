@@ -123,12 +123,12 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "DLY_FB", 0.4f }, { "DLY_MIX", 0.25f }, { "PH_MIX", 0.3f }, { "MASTER", 5.0f }
         } },
         { "ARTISTS/French Space Pop", "Magnetic Lead", { // 134
-            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 14.0f }, { "CUTOFF", 1600.0f },
+            { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "DETUNE", 14.0f }, { "CUTOFF", 1600.0f },
             { "RESO", 0.4f }, { "FENV_AMT", 0.35f }, { "F_DECAY", 0.5f }, { "F_SUSTAIN", 0.5f },
             { "ATTACK", 0.01f }, { "SUSTAIN", 0.85f }, { "RELEASE", 0.5f }, { "GLIDE", 0.06f },
             { "LFO1_SHAPE", 1.0f }, { "LFO1_RATE", 6.0f }, { "LFO1_PITCH", 0.25f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
-            { "REV_MIX", 0.3f }, { "MASTER", 0.5f }
+            { "REV_MIX", 0.3f }, { "MASTER", -4.0f }
         } },
         { "ARTISTS/French Space Pop", "Laser Harp", { // 135
             { "ARP_ON", 0.0f }, { "UNI_ON", 1.0f }, { "UNI_VOICES", 3.0f }, { "UNI_DETUNE", 0.3f },

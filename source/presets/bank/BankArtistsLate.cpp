@@ -143,10 +143,10 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         { "ARTISTS/Electro Pioneers", "Euro Express Strings", { // 164
             { "WAVE2", 0.0f }, { "DETUNE", 6.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.6f },
-            { "CUTOFF", 2500.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.25f },
-            { "DECAY", 0.8f }, { "SUSTAIN", 0.85f }, { "RELEASE", 0.9f }, { "LFO1_PITCH", 0.05f },
+            { "CUTOFF", 2800.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.25f },
+            { "DECAY", 0.8f }, { "SUSTAIN", 0.85f }, { "RELEASE", 0.9f }, { "FLT_MODE", 4.0f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.25f }, { "PH_RATE", 0.3f }, { "PH_MIX", 0.25f },
-            { "MASTER", -3.1f }
+            { "MASTER", 4.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Home Computer Lead", { // 165
             { "WAVE1", 1.0f }, { "DETUNE", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.35f },
@@ -226,14 +226,14 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "WAVE1", 4.0f }, { "DETUNE", -23.0f }, { "OSC2_SEMI", 7.0f }, { "XMOD", 0.8f }, { "PENV", 18.0f },
             { "NOISE", 0.25f }, { "RING", 0.5f }, { "CUTOFF", 3000.0f }, { "RESO", 0.45f },
             { "FENV_AMT", 0.4f }, { "F_DECAY", 0.06f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.4f }, { "SUSTAIN", 0.2f }, { "RELEASE", 0.6f }, { "NOISE_TYPE", 6.0f },
+            { "DECAY", 0.5f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.6f }, { "NOISE_TYPE", 6.0f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.25f },
             { "DIRT_FUZZ", 0.3f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Dark Synth Pop", "Shake Bells", { // 176
             { "WAVE1", 13.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 15.0f },
             { "OSC2LVL", 0.6f }, { "CUTOFF", 3500.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f },
-            { "F_DECAY", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.8f }, { "SUSTAIN", 0.1f },
+            { "F_DECAY", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 3.0f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.5f }, { "RING", 0.45f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.18f },
             { "REV_MIX", 0.3f }, { "MASTER", 5.5f }
@@ -325,8 +325,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RESO", 0.2f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 0.25f }, { "O3_ON", 1.0f }, { "O3_LVL", 0.3f }, { "O3_OCT", 1.0f },
             { "MA_DEST", 11.0f }, { "MA_AMT", 1.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.1f },
-            { "MA_S3", -1.0f }, { "MA_S6", -1.0f }, { "MA_S8", -1.0f },
-            { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.25f }, { "REV_MIX", 0.3f }, { "MASTER", -2.0f }
+            { "MA_S2", -1.0f }, { "MA_S4", -1.0f }, { "MA_S7", -1.0f },
+            { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.05f }, { "REV_MIX", 0.1f }, { "MASTER", -2.0f }
         } },
         { "ARTISTS/Uplifting Trance", "Rolling Bass", { // 189
             { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.4f }, { "SUB", 0.3f }, { "CUTOFF", 400.0f },
@@ -466,8 +466,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Horror Film Scores", "Assault Synth Stab", { // 207
             { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.6f }, { "F_DECAY", 0.22f }, { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.45f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.45f },
-            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.15f }, { "REV_MIX", 0.25f }, { "MASTER", -1.0f }
+            { "DECAY", 0.45f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.45f },
+            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.05f }, { "MASTER", 1.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Fog Pad", { // 208
             { "WAVE1", 3.0f }, { "WAVE2", 3.0f }, { "DETUNE", -14.0f }, { "OSC2LVL", 0.35f },

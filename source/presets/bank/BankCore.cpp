@@ -164,11 +164,11 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "MASTER", -2.0f }
         } },
         { "LEAD", "Hollow PWM Lead", { // 20
-            { "WAVE1", 1.0f }, { "PW", 0.5f }, { "PWM", 0.7f }, { "LFO2_RATE", 1.5f },
-            { "WAVE2", 1.0f }, { "DETUNE", -5.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 1800.0f },
-            { "RESO", 0.35f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.6f }, { "F_SUSTAIN", 0.5f },
+            { "WAVE1", 1.0f }, { "PW", 0.5f }, { "PWM", 0.14f }, { "LFO2_RATE", 1.5f },
+            { "WAVE2", 1.0f }, { "DETUNE", -5.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 1100.0f },
+            { "RESO", 0.45f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.6f }, { "F_SUSTAIN", 0.5f },
             { "ATTACK", 0.01f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f }, { "GLIDE", 0.03f },
-            { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f }, { "KEYTRK", 0.6f }, { "MW_DEPTH", 0.5f },
+            { "CHORUS", 1.0f }, { "DLY_MIX", 0.12f }, { "KEYTRK", 0.6f }, { "NOISE", 0.3f },
             { "MASTER", -5.0f }
         } },
         // ---- PAD ----

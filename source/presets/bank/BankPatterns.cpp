@@ -209,8 +209,8 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "MOTION", "Cross Mod Bells", { // 68
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 18.0f }, { "O1_OCT", 1.0f },
-            { "OSC2LVL", 0.15f }, { "XMOD", 0.45f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
-            { "FENV_AMT", 0.0f }, { "ATTACK", 0.002f }, { "DECAY", 0.6f }, { "SUSTAIN", 0.19f },
+            { "OSC2LVL", 0.3f }, { "XMOD", 0.45f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
+            { "FENV_AMT", 0.0f }, { "ATTACK", 0.004f }, { "DECAY", 2.8f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "MA_DEST", 10.0f },
             { "MA_AMT", 0.8f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.2f },
             { "MA_S1", 0.8f }, { "MA_S2", 0.1f }, { "MA_S3", 0.5f }, { "MA_S4", 0.0f },
@@ -245,13 +245,13 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         // ---- CLASSIC WAVES ----
         { "CLASSIC WAVES", "CZ Reso Bass", { // 71
-            { "WAVE1", 10.0f }, { "SHAPE1", 0.45f }, { "OSC2LVL", 0.0f }, { "SUB", 0.7f },
+            { "WAVE1", 10.0f }, { "SHAPE1", 0.45f }, { "OSC2LVL", 0.85f }, { "WAVE2", 4.0f },
             { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.2f },
             { "F_SUSTAIN", 0.3f }, { "ATTACK", 0.001f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.8f },
             { "RELEASE", 0.1f }, { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 0.0f },
             { "MA_LEN", 4.0f }, { "MA_MODE", 1.0f }, { "MA_SMOOTH", 0.5f }, { "MA_S1", 0.6f },
             { "MA_S2", 0.3f }, { "MA_S3", 0.0f }, { "MA_S4", -0.3f }, { "DRIFT", 0.1f },
-            { "VELSENS", 0.6f }, { "MASTER", 0.5f }
+            { "VELSENS", 0.6f }, { "MASTER", 1.5f }
         } },
         { "CLASSIC WAVES", "CZ Phase Lead", { // 72
             { "WAVE1", 7.0f }, { "SHAPE1", 0.6f }, { "O1_LFO_RATE", 0.5f }, { "O1_LFO_SHP", 0.3f },

@@ -46,6 +46,22 @@ TEST_F (PresetDialogsTest, SaveDialogProposesANameFromTheSelection)
     answer (0);
 }
 
+// The dialog gives the keyboard to its first control in focus order as it opens: the name field
+// (which selects its text when it takes the keyboard), then Tab goes to the pack field.
+TEST_F (PresetDialogsTest, SaveDialogFocusOrderStartsAtTheNameThenThePack)
+{
+    editor->showSaveDialog();
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr);
+    auto* name = dialog->getTextEditor ("name");
+    auto* pack = dialog->getTextEditor ("pack");
+
+    const auto traverser = dialog->createKeyboardFocusTraverser();
+    EXPECT_EQ (traverser->getDefaultComponent (dialog), name);
+    EXPECT_EQ (traverser->getNextComponent (name), pack);
+    answer (0);
+}
+
 TEST_F (PresetDialogsTest, SavingThroughTheDialogListsAndSelectsThePreset)
 {
     saveThroughDialog ("Bright Lead", "");

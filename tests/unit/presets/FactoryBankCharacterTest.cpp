@@ -72,3 +72,64 @@ TEST (FactoryBankCharacterTest, BassesCarryLowEnd)
         EXPECT_GE (character::shareBelow (held, 200.0, 0.05, 1.0), 0.5f);
     }
 }
+
+// A struck sound dies away while the key is held: a bell within a few seconds, a clank or a stab
+// within one. One that holds on turns a held chord into a drone.
+TEST (FactoryBankCharacterTest, StruckSoundsDieAwayWhileHeld)
+{
+    struct Case
+    {
+        const char* name;
+        double seconds;   // how long the key is held before the level is read
+        float dropDb;     // at least this far under the attack by then
+    };
+    const Case cases[] {
+        { "Cross Mod Bells", character::bellSeconds, 30.0f },
+        { "Shake Bells", character::bellSeconds, 30.0f },
+        { "Industrial Clank", 1.0, 20.0f },
+        { "Assault Synth Stab", 1.0, 20.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const double length = c.seconds + 0.1;
+        const auto held = character::renderHeld (indexOf (c.name), { character::middleC }, length, length);
+        EXPECT_GE (character::decayByDb (held, c.seconds), c.dropDb);
+    }
+}
+
+// Where a name promises a balance of partials, the held note keeps it: a hollow tone leads with its
+// odd harmonics (a strong second one sounds nasal), and a bass sounds the note played rather than
+// only its sub octave.
+TEST (FactoryBankCharacterTest, PartialBalanceMatchesTheName)
+{
+    constexpr int loudestLowPartial = 0;
+    struct Case
+    {
+        const char* name;
+        int note;
+        int harmonic;    // this harmonic of the note ...
+        int against;     // ... against this one, or against the loudest partial below 200 Hz
+        float atLeastDb;
+    };
+    const Case cases[] {
+        { "Hollow PWM Lead", character::middleC, 3, 2, 6.0f },
+        { "CZ Reso Bass", character::bassC, 1, loudestLowPartial, -6.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto held = character::renderHeld (indexOf (c.name), { c.note }, character::balanceTo, character::balanceTo);
+        const auto level = [&held] (double hz)
+        { return character::partialDb (held, hz, character::balanceFrom, character::balanceTo); };
+
+        const double f = noteHz (c.note);
+        const float reference = c.against == loudestLowPartial
+                                    ? character::loudestPartialBelowDb (held, character::lowPartialsBelowHz,
+                                                                        character::balanceFrom, character::balanceTo)
+                                    : level (c.against * f);
+        EXPECT_GE (level (c.harmonic * f) - reference, c.atLeastDb);
+    }
+}

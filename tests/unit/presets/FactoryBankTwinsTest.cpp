@@ -17,11 +17,14 @@ const std::vector<std::vector<int>> namedApart {
     { 12, 186 },       // "Trance Lead", "State of Supersaw"
     { 14, 150 },       // "Soft Flute", "Stratos Flutes"
     { 41, 214 },       // "Slow Strings", "Neon Pad"
+    { 60, 188 },       // "Trance Gate", "Gated Euphoria"
+    { 134, 180 },      // "Magnetic Lead", "Digital Love Lead"
+    { 154, 164 },      // "Tangram Strings", "Euro Express Strings"
 };
 
 // On this measure two sets of renders of one sound lie 1 to 2.5 dB apart, and those look-alikes
 // were 3 to 6 dB apart: a listener told them apart only by name.
-constexpr float apartDb = 8.0f;
+using twins::apartDb;
 constexpr int rendersPerSet = 2;
 } // namespace
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using presettest::getDefault;
 using presettest::getReal;
 using presettest::presetText;
@@ -296,6 +298,53 @@ TEST_F (PresetFilesTest, ADoctypeOrExternalEntityIsRefusedUnread)
     EXPECT_NEAR (getReal (*processor, "CUTOFF"), 555.0f, 0.5f);
 }
 
+// The parser recurses once per level and slows with the square of an element's attributes: a file
+// nested deeper than a pack (pack, preset, PARAMS, PARAM) or with a crowded element is unreadable.
+TEST_F (PresetFilesTest, DeepOrCrowdedFilesAreUnreadable)
+{
+    const auto deep = [] (int levels)
+    { return juce::String::repeatedString ("<X>", levels) + juce::String::repeatedString ("</X>", levels); };
+    const auto attributes = [] (int count)
+    {
+        juce::MemoryOutputStream text;
+        for (int i = 0; i < count; ++i)
+            text << " a" << i << "=\"1\"";
+        return text.toString();
+    };
+    const auto preset = [] (const juce::String& inside)
+    { return "<CORVANE74_PRESET name=\"Deep\" pack=\"D\"><PARAMS>" + inside + "</PARAMS></CORVANE74_PRESET>"; };
+    const auto pack = [] (const juce::String& presetInside) { return "<CORVANE74_PACK name=\"D\">" + presetInside + "</CORVANE74_PACK>"; };
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "deep.k74preset", preset (deep (30000)) },
+        { "deep.k74pack", pack (preset (deep (30000))) },
+        { "below a PARAM.k74pack", pack (preset ("<PARAM id=\"CUTOFF\" value=\"100\"><X/></PARAM>")) },
+        { "crowded.k74preset", preset ("<PARAM id=\"CUTOFF\" value=\"100\"" + attributes (100000) + "/>") },
+        { "crowded root.k74pack", "<CORVANE74_PACK name=\"D\"" + attributes (40) + ">" + preset ("") + "</CORVANE74_PACK>" },
+    };
+
+    writeFile ("Later/Seen.k74preset", presetText ({}));
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ (processor->importPresetFile (outsideFile (name, text)), 0) << name;
+    EXPECT_EQ (store().getNumPresets(), 0) << "refused unread, without a rescan";
+    EXPECT_EQ (presetFilesEverywhere(), (juce::StringArray { "Documents/CORVANE 74/Presets/Later/Seen.k74preset" }));
+
+    // In the folder: the load fails and changes nothing, the export leaves it out.
+    setReal (*processor, "CUTOFF", 555.0f);
+    writeFile ("D/Deep.k74preset", preset (deep (30000)));
+    writeFile ("D/Plain.k74preset", presetText ({}));
+    processor->rescanUserPresets();
+    EXPECT_FALSE (processor->loadUserPreset (indexOf ("D", "Deep")));
+    EXPECT_NEAR (getReal (*processor, "CUTOFF"), 555.0f, 0.5f);
+
+    const auto exported = home.root.getChildFile ("D.k74pack");
+    ASSERT_TRUE (store().exportPack ("D", exported));
+    const auto written = juce::parseXML (exported);
+    ASSERT_NE (written, nullptr);
+    ASSERT_EQ (written->getNumChildElements(), 1);
+    EXPECT_EQ (written->getChildElement (0)->getStringAttribute ("name"), "Plain");
+}
+
 TEST_F (PresetFilesTest, FilesOver16MiBAreRefused)
 {
     const auto body = presetText ({}, "name=\"Big\" pack=\"P\"");
@@ -304,21 +353,68 @@ TEST_F (PresetFilesTest, FilesOver16MiBAreRefused)
     EXPECT_EQ (processor->importPresetFile (outsideFile ("fits.k74preset", body + padding.dropLastCharacters (1))), 1);
 }
 
-TEST_F (PresetFilesTest, NonFiniteValuesLoadAsDefaults)
+TEST_F (PresetFilesTest, ValuesReadAsTheFormatReadsThemAndAreLimitedToTheRange)
 {
-    setReal (*processor, "CUTOFF", 300.0f);
-    setReal (*processor, "RESO", 0.9f);
-    setReal (*processor, "DRIVE", 3.0f);
-    setReal (*processor, "ATTACK", 2.0f);
-    writeFile ("P/odd.k74preset", presetText ({ { "CUTOFF", "nan" }, { "RESO", "inf" }, { "DRIVE", "-inf" },
-                                                { "ATTACK", "1e999" }, { "DECAY", "1e300" }, { "SUSTAIN", "0.25" },
-                                                { "RELEASE", nullptr }, { "O2_ROUTE", "0" } }));
-    processor->rescanUserPresets();
-    ASSERT_TRUE (processor->loadUserPreset (0));
+    enum class Expect
+    {
+        number,   // the parameter's value for `number`, snapped and limited
+        lowest,   // the range's start
+        highest,  // the range's end
+        byDefault // the parameter's default
+    };
+    struct Case
+    {
+        const char* id;
+        const char* value; // null: no "value" attribute
+        Expect expect;
+        float number;
+    };
+    const Case cases[] {
+        { "SUSTAIN", "0.25", Expect::number, 0.25f },
+        { "RELEASE", nullptr, Expect::number, 0.0f },  // missing reads as 0
+        { "F_DECAY", "abc", Expect::number, 0.0f },    // no number reads as 0
+        { "O3_FINE", "", Expect::number, 0.0f },   // its default is not 0
+        { "PW", "1e308", Expect::highest, 0.0f },      // beyond a float's range
+        { "DECAY", "1e300", Expect::highest, 0.0f },
+        { "ATTACK", "1e999", Expect::highest, 0.0f },  // beyond a double's range
+        { "RESO", "inf", Expect::highest, 0.0f },
+        { "DRIVE", "-inf", Expect::lowest, 0.0f },
+        { "F_ATTACK", "-1e308", Expect::lowest, 0.0f },
+        { "CUTOFF", "nan", Expect::byDefault, 0.0f },  // no range holds NaN
+        { "O2_CUTOFF", "-nan", Expect::byDefault, 0.0f },
+    };
 
-    for (const auto* id : { "CUTOFF", "RESO", "DRIVE", "ATTACK", "DECAY", "RELEASE" })
-        EXPECT_FLOAT_EQ (getReal (*processor, id), getDefault (*processor, id)) << id;
-    EXPECT_NEAR (getReal (*processor, "SUSTAIN"), 0.25f, 1.0e-6f);
+    juce::String params;
+    for (const auto& c : cases)
+    {
+        params << "<PARAM id=\"" << c.id << "\"";
+        if (c.value != nullptr)
+            params << " value=\"" << c.value << "\"";
+        params << "/>";
+    }
+    writeFile ("P/odd.k74preset", "<CORVANE74_PRESET><PARAMS><PARAM id=\"O2_ROUTE\" value=\"0\"/>" + params
+                                      + "</PARAMS></CORVANE74_PRESET>");
+    processor->rescanUserPresets();
+
+    // As the editor's preset box loads it, and through the store itself.
+    const std::function<bool()> loaders[] { [this] { return processor->loadUserPreset (0); },
+                                            [this] { return store().loadPreset (0); } };
+    for (const auto& load : loaders)
+    {
+        for (const auto& c : cases)
+            setReal (*processor, c.id, presettest::snapped (*processor, c.id, 0.5f));
+        ASSERT_TRUE (load());
+
+        for (const auto& c : cases)
+        {
+            const auto& range = processor->parameters.getParameter (c.id)->getNormalisableRange();
+            const auto expected = c.expect == Expect::number    ? presettest::snapped (*processor, c.id, c.number)
+                                  : c.expect == Expect::lowest  ? range.start
+                                  : c.expect == Expect::highest ? range.end
+                                                                : getDefault (*processor, c.id);
+            EXPECT_FLOAT_EQ (getReal (*processor, c.id), expected) << c.id << " = " << (c.value != nullptr ? c.value : "(missing)");
+        }
+    }
 }
 
 #if JUCE_LINUX || JUCE_BSD

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using presettest::getDefault;
 using presettest::getReal;
 using presettest::presetText;
@@ -272,4 +274,51 @@ TEST (PresetFileNamesTest, CleaningLeavesOnePlainChildName)
     const auto longName = presetfiles::cleanFileName (juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), 300));
     EXPECT_GT (longName.length(), 0);
     EXPECT_LE (longName.getNumBytesAsUTF8(), 200u);
+}
+
+TEST (PresetFileNamesTest, CleaningDropsInvisibleAndNonCharactersAndGuardsWindowsDeviceNames)
+{
+    // Built from code points: some of these cannot be written in source as UTF-8.
+    auto text = [] (std::initializer_list<juce::juce_wchar> codePoints)
+    {
+        juce::String s;
+        for (const auto c : codePoints)
+            s += juce::String::charToString (c);
+        return s;
+    };
+    const std::pair<juce::String, juce::String> cases[] {
+        { text ({ 'a', 0x85, 'b' }), "ab" },             // C1 next line
+        { text ({ 'a', 0x9b, 'b', 0x80, 0x9f }), "ab" }, // C1 control sequence introducer and the ends of C1
+        { text ({ 'a', 0x7f, 'b' }), "ab" },
+        { text ({ 'x', 0x202e, 'y', 0x202a, 0x202b, 0x202c, 0x202d }), "xy" }, // bidirectional overrides
+        { text ({ 0x2066, 'i', 0x2067, 0x2068, 'j', 0x2069 }), "ij" },         // bidirectional isolates
+        { text ({ 0xfeff, 'B', 'o', 'm' }), "Bom" },
+        { text ({ 'l', 0xd800, 'o', 0xdfff }), "lo" }, // lone surrogates
+        { text ({ 'f', 0x110000, 'x' }), "fx" },        // beyond the last code point
+        { text ({ 'n', 0xa0, 'b', 0x202f, 'c', 0x2065, 'd', 0x206a }), text ({ 'n', 0xa0, 'b', 0x202f, 'c', 0x2065, 'd', 0x206a }) },
+        { "CON", "CON_" },
+        { "con", "con_" },
+        { "Prn", "Prn_" },
+        { "AUX", "AUX_" },
+        { " nul ", "nul_" },
+        { "COM1", "COM1_" },
+        { "com9.bass", "com9_.bass" },
+        { "LPT5.a.b", "LPT5_.a.b" },
+        { "lpt9", "lpt9_" },
+        { "NUL .txt", "NUL_ .txt" },
+        { ".CON", "CON_" },
+        { "CONSOLE", "CONSOLE" },
+        { "COM10", "COM10" },
+        { "COM0", "COM0" },
+        { "LPT", "LPT" },
+        { "xCON", "xCON" },
+        { "Bass.CON", "Bass.CON" },
+    };
+    for (const auto& [name, cleaned] : cases)
+    {
+        const auto result = presetfiles::cleanFileName (name);
+        EXPECT_EQ (result, cleaned) << name.toStdString();
+        EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (result.toRawUTF8(), std::numeric_limits<int>::max()))
+            << name.toStdString();
+    }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The framework's XML parser recurses once per level of nesting, and its time grows with the
+// square of the depth and of the number of attributes of one element: a crafted document of a
+// few kilobytes overflows the stack. Every XML document that comes from outside (a host's state,
+// a preset or pack file) passes this check before it reaches the parser.
+namespace xmlshape
+{
+// The formats write at most three attributes per element; this leaves a wide margin for
+// documents edited by hand.
+inline constexpr int maxAttributesPerElement = 32;
+
+struct Limits
+{
+    int maxDepth = 1; // the root element is level 1
+    int maxAttributes = maxAttributesPerElement;
+};
+
+// True when `text` may be handed to the framework's parser. One forward pass that walks the text
+// exactly as that parser does, building nothing, and refuses a document that nests deeper or
+// gives an element more attributes than `limits` allow. It also refuses what it cannot follow as
+// the parser would: a DOCTYPE, an entity other than "&name;", "&#digits;" or "&#xhex;", markup the
+// parser would stop at or read as an error; so every document it accepts is parsed as it walked it.
+bool fitsLimits (const juce::String& text, const Limits& limits);
+} // namespace xmlshape

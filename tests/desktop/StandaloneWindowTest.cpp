@@ -1,0 +1,132 @@
+#include "support/XDisplay.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+// The real Standalone app on the display: a window manager that resizes its window (dragging an
+// edge, tiling it) must not change the window for good, nor the editor's layout inside it.
+namespace
+{
+constexpr int editorWidth = 1436;
+constexpr int editorHeight = 802;
+
+// The app, started for one test and ended with it.
+class RunningApp
+{
+public:
+    explicit RunningApp (const char* path)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init (&actions);
+        // The app talks about its audio devices; the test has no use for it.
+        posix_spawn_file_actions_addopen (&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen (&actions, 2, "/dev/null", O_WRONLY, 0);
+        char* const argv[] = { const_cast<char*> (path), nullptr };
+        if (posix_spawn (&pid, path, &actions, nullptr, argv, environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy (&actions);
+    }
+
+    ~RunningApp()
+    {
+        if (pid > 0)
+        {
+            kill (pid, SIGTERM);
+            waitpid (pid, nullptr, 0);
+        }
+    }
+
+    pid_t pid = -1;
+};
+
+// The window holds the editor at its bottom, inside a one-pixel border, under its title bar.
+juce::Image editorPart (const juce::Image& window)
+{
+    return window.getClippedImage ({ (window.getWidth() - editorWidth) / 2, window.getHeight() - 1 - editorHeight,
+                                     editorWidth, editorHeight });
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds() || a.isNull())
+        return false;
+
+    const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (da.getPixelColour (x, y) != db.getPixelColour (x, y))
+                return false;
+    return true;
+}
+
+void writeReviewPicture (const juce::Image& image, const juce::String& name)
+{
+    const juce::File folder (CORVANE_REVIEW_PICTURE_DIR);
+    folder.createDirectory();
+    const auto file = folder.getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    if (stream.openedOk())
+        juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+} // namespace
+
+TEST (StandaloneWindowTest, AResizedWindowReturnsToItsSizeWithTheEditorAsItWas)
+{
+    if (! xdisplay::isAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    RunningApp app (CORVANE_STANDALONE_APP);
+    ASSERT_GT (app.pid, 0);
+
+    xdisplay::WindowId window = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
+        << "the app shows its window";
+
+    const auto own = xdisplay::getWindowBounds (window);
+    ASSERT_GE (own.getWidth(), editorWidth);
+    ASSERT_GE (own.getHeight(), editorHeight);
+
+    // Painted and settled: the editor's top strip is in place and nothing has changed for a second
+    // (its first timer ticks repaint parts of it after the first picture).
+    juce::Image reference;
+    auto lastChange = juce::Time::getMillisecondCounterHiRes();
+    ASSERT_TRUE (xdisplay::pumpUntil ([&]
+    {
+        const auto next = editorPart (xdisplay::grabWindow (window));
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        if (! samePixels (next, reference))
+        {
+            reference = next;
+            lastChange = now;
+        }
+        return now - lastChange > 1000.0 && reference.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
+    }, 30.0)) << "the editor is drawn";
+    writeReviewPicture (xdisplay::grabWindow (window), "standalone-own-size");
+
+    for (const auto& size : { juce::Point<int> (1000, 700), juce::Point<int> (1600, 900), juce::Point<int> (1436, 500) })
+    {
+        const auto name = juce::String (size.x) + "x" + juce::String (size.y);
+        xdisplay::resizeWindow (window, size.x, size.y);
+
+        const auto back = xdisplay::pumpUntil ([&] { return xdisplay::getWindowBounds (window).getWidth() == own.getWidth()
+                                                            && xdisplay::getWindowBounds (window).getHeight() == own.getHeight(); });
+        EXPECT_TRUE (back) << "after " << name << " the window is " << xdisplay::getWindowBounds (window).toString();
+        const auto same = back && xdisplay::pumpUntil ([&] { return samePixels (editorPart (xdisplay::grabWindow (window)), reference); });
+        EXPECT_TRUE (same) << "after " << name << " the editor shows its own layout";
+        writeReviewPicture (xdisplay::grabWindow (window), "standalone-after-resize-to-" + name);
+
+        if (! back)
+        {
+            xdisplay::resizeWindow (window, own.getWidth(), own.getHeight());
+            xdisplay::pumpUntil ([] { return false; }, 1.0);
+        }
+    }
+}

@@ -1,0 +1,178 @@
+// States no save of ours wrote, restored through the built VST3 bundle as a host restores a
+// project: nesting and crowding that would take the parser down are refused as a damaged state is;
+// a huge steps text costs only its first 64 pieces; repeated, unknown and out-of-range parameters
+// leave nothing behind in the next save.
+#include "host/PluginLoader.h"
+#include "host/PreparedPluginTest.h"
+#include "host/StateChunks.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <set>
+
+namespace
+{
+using namespace hosttest::chunks;
+
+juce::MemoryBlock chunkOfText (const juce::String& xmlText)
+{
+    // As the framework's wrapper lays it out: magic, length, the text and a zero byte.
+    const auto bytes = xmlText.getNumBytesAsUTF8();
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) bytes);
+    out.write (xmlText.toRawUTF8(), bytes);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+juce::String nestedElements (const juce::String& tag, int levels)
+{
+    return juce::String::repeatedString ("<" + tag + ">", levels) + juce::String::repeatedString ("</" + tag + ">", levels);
+}
+
+juce::String withAttributes (const juce::String& start, int count)
+{
+    juce::MemoryOutputStream text;
+    text << start;
+    for (int i = 0; i < count; ++i)
+        text << " a" << i << "=\"1\"";
+    return text.toString();
+}
+
+using HostHostileStateTest = hosttest::PreparedPluginTest;
+} // namespace
+
+// The parser recurses once per level: 30,000 levels overflow a host's stack, and 4,000 do where
+// the host's main thread has 1 MB of it. A state nests two levels.
+TEST_F (HostHostileStateTest, DeepOrCrowdedStatesAreRefusedWhole)
+{
+    plugin->setCurrentProgram (1);
+    renderOneBlock (*plugin);
+    const auto good = hostState (*plugin);
+    const auto before = componentChunk (good);
+
+    const juce::String root ("<PARAMS program=\"7\" userPreset=\"\">");
+    const juce::String cutoff ("<PARAM id=\"CUTOFF\" value=\"100\"/>");
+    const std::pair<const char*, juce::String> cases[] {
+        { "30,000 nested unknown elements", root + nestedElements ("X", 30000) + "</PARAMS>" },
+        { "4,000 levels inside a PARAM", root + "<PARAM id=\"CUTOFF\" value=\"100\">" + nestedElements ("X", 4000) + "</PARAM></PARAMS>" },
+        { "one element inside a PARAM", root + "<PARAM id=\"CUTOFF\" value=\"100\"><X/></PARAM></PARAMS>" },
+        { "one element inside the SEQUENCE", root + cutoff + "<SEQUENCE steps=\"60:100\"><X/></SEQUENCE></PARAMS>" },
+        { "a PARAM crowded with attributes", root + withAttributes ("<PARAM id=\"CUTOFF\" value=\"100\"", 200000) + "/></PARAMS>" },
+        { "a root crowded with attributes", withAttributes ("<PARAMS program=\"7\"", 40) + ">" + cutoff + "</PARAMS>" },
+    };
+
+    for (const auto& [what, text] : cases)
+    {
+        const auto damaged = withComponentChunk (good, chunkOfText (text));
+        plugin->setStateInformation (damaged.getData(), (int) damaged.getSize());
+        renderOneBlock (*plugin);
+        EXPECT_EQ (componentChunk (hostState (*plugin)), before) << what;
+        EXPECT_EQ (plugin->getCurrentProgram(), 1) << what;
+    }
+
+    // Within those limits the same state restores.
+    const auto fitting = withComponentChunk (good, chunkOfText (root + cutoff + "</PARAMS>"));
+    plugin->setStateInformation (fitting.getData(), (int) fitting.getSize());
+    EXPECT_EQ (plugin->getCurrentProgram(), 7);
+}
+
+// Restoring takes one pass over the steps text, up to its 64th piece, however long the text is.
+TEST_F (HostHostileStateTest, AMegabyteOfStepsRestoresItsFirst64Pieces)
+{
+    constexpr int megabyte = 1024 * 1024;
+    juce::StringArray pieces;
+    for (int i = 0; i < 64; ++i)
+        pieces.add (juce::String (40 + i) + ":" + juce::String (60 + i));
+    const auto sixtyFour = pieces.joinIntoString (",");
+    const auto restsAfter = [] (const juce::String& first, int count)
+    { return first + juce::String::repeatedString (",-1:100", 64 - count); };
+
+    const std::pair<juce::String, juce::String> cases[] {
+        { sixtyFour + juce::String::repeatedString (",", megabyte), sixtyFour },
+        { sixtyFour + juce::String::repeatedString (",1:1", megabyte / 4), sixtyFour },
+        { "61:90" + juce::String::repeatedString (":", megabyte) + ",62:91", restsAfter ("61:90,62:91", 2) },
+    };
+
+    for (const auto& [steps, expected] : cases)
+    {
+        auto xml = pluginXml (*plugin);
+        ASSERT_NE (xml, nullptr);
+        xml->getChildByName ("SEQUENCE")->setAttribute ("steps", steps);
+        restoreChunk (*plugin, chunkOf (*xml));
+
+        const auto restored = pluginXml (*plugin);
+        ASSERT_NE (restored, nullptr);
+        EXPECT_EQ (restored->getChildByName ("SEQUENCE")->getStringAttribute ("steps"), expected);
+    }
+}
+
+// The framework's tree keeps every child a state brought and saves again only values that
+// change: whatever a state names, the next save holds one value per parameter, the one it plays,
+// within its range.
+TEST_F (HostHostileStateTest, TheNextSaveHoldsOneCleanValuePerParameter)
+{
+    hosted ("CHORUS")->setValueNotifyingHost (0.0f);
+    hosted ("O2_ROUTE")->setValueNotifyingHost (1.0f);
+    hosted ("WAVE2")->setValueNotifyingHost (0.0f);
+    renderOneBlock (*plugin);
+    const auto plainSize = componentChunk (hostState (*plugin)).getSize();
+
+    auto xml = pluginXml (*plugin);
+    ASSERT_NE (xml, nullptr);
+    xml->setAttribute ("brought", "along");
+    for (int i = 0; i < 10000; ++i)
+    {
+        auto* unknown = xml->createNewChildElement ("PARAM");
+        unknown->setAttribute ("id", "UNKNOWN_" + juce::String (i));
+        unknown->setAttribute ("value", 1);
+    }
+    const std::pair<const char*, const char*> values[] {
+        { "CUTOFF", "900" }, { "RESO", "abc" }, { "DRIVE", "" }, { "O2_ROUTE", "3.4e38" }, { "WAVE2", "-1e30" }, { "CHORUS", "0.37" },
+    };
+    for (const auto& [id, value] : values)
+        xml->getChildByAttribute ("id", id)->setAttribute ("value", value);
+    for (const auto* value : { "20", "2000" })
+    {
+        auto* again = xml->createNewChildElement ("PARAM");
+        again->setAttribute ("id", "CUTOFF");
+        again->setAttribute ("value", value);
+    }
+    restoreChunk (*plugin, chunkOf (*xml));
+    renderOneBlock (*plugin);
+
+    // What plays: the last CUTOFF, text as 0, numbers limited to the range, a choice on its grid.
+    const std::pair<const char*, float> playing[] {
+        { "CUTOFF", 2000.0f }, { "RESO", 0.0f }, { "DRIVE", 0.0f }, { "O2_ROUTE", 3.4e38f }, { "WAVE2", -1.0e30f }, { "CHORUS", 0.37f },
+    };
+    for (const auto& [id, value] : playing)
+    {
+        auto* reference = layout.tree.getParameter (id);
+        EXPECT_FLOAT_EQ (hosted (id)->getValue(), reference->convertTo0to1 (reference->convertFrom0to1 (reference->convertTo0to1 (value)))) << id;
+    }
+
+    const auto saved = pluginXml (*plugin);
+    ASSERT_NE (saved, nullptr);
+    EXPECT_FALSE (saved->hasAttribute ("brought"));
+    EXPECT_EQ (saved->getNumChildElements(), layout.getParameters().size() + 1);
+    EXPECT_LT (componentChunk (hostState (*plugin)).getSize(), plainSize + 100);
+
+    std::set<juce::String> ids;
+    for (const auto* param : saved->getChildWithTagNameIterator ("PARAM"))
+    {
+        const auto id = param->getStringAttribute ("id");
+        auto* reference = layout.tree.getParameter (id);
+        ASSERT_NE (reference, nullptr) << id;
+        EXPECT_TRUE (ids.insert (id).second) << id << " saved twice";
+
+        const auto text = param->getStringAttribute ("value");
+        const auto value = (float) text.getDoubleValue();
+        const auto& range = reference->getNormalisableRange();
+        EXPECT_TRUE (text.containsOnly ("0123456789.-e") && text.isNotEmpty()) << id << " " << text;
+        EXPECT_TRUE (value >= range.start && value <= range.end) << id << " " << text;
+        EXPECT_NEAR (value, reference->convertFrom0to1 (hosted (id.toRawUTF8())->getValue()), 1.0e-6 * (range.end - range.start)) << id;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The X display the tests run on, used as a user and a window manager use it: find a program's
+// window, resize it, read what the screen shows of it and press keys in it. Every call does
+// nothing (or returns nothing) when there is no display.
+#include <juce_graphics/juce_graphics.h>
+
+namespace xdisplay
+{
+using WindowId = unsigned long;
+
+bool isAvailable();
+
+// The largest window that process `pid` shows on the screen (a top-level window), or 0.
+WindowId findShownWindowOfProcess (int pid);
+
+// The window's place on the screen and its size; empty once it is gone.
+juce::Rectangle<int> getWindowBounds (WindowId);
+
+// Asks for a new size, as a window manager does when an edge is dragged or the window is tiled.
+void resizeWindow (WindowId, int width, int height);
+
+// What the screen shows of the window (its own pixels where nothing covers it).
+juce::Image grabWindow (WindowId);
+
+// Moves the mouse pointer to a point of the screen, as the hand on the mouse does.
+void movePointer (juce::Point<int> screenPosition);
+
+// Presses or releases a key (an X key name: "a", "Tab", "Return", "Escape") in the window, as the
+// keyboard does in the window that has the focus.
+void sendKey (WindowId, const char* keyName, bool press);
+
+// Waits, delivering the framework's messages, until `done` holds or `seconds` have passed;
+// returns whether it holds.
+bool pumpUntil (const std::function<bool()>& done, double seconds = 10.0);
+} // namespace xdisplay
