@@ -467,7 +467,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.6f }, { "F_DECAY", 0.22f }, { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f },
             { "DECAY", 0.45f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.45f },
-            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.05f }, { "MASTER", 1.0f }
+            { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.05f }, { "MASTER", 2.5f }
         } },
         { "ARTISTS/Horror Film Scores", "Fog Pad", { // 208
             { "WAVE1", 3.0f }, { "WAVE2", 3.0f }, { "DETUNE", -14.0f }, { "OSC2LVL", 0.35f },

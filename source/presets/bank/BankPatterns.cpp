@@ -215,7 +215,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_AMT", 0.8f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.2f },
             { "MA_S1", 0.8f }, { "MA_S2", 0.1f }, { "MA_S3", 0.5f }, { "MA_S4", 0.0f },
             { "MA_S5", 0.9f }, { "MA_S6", 0.2f }, { "MA_S7", 0.6f }, { "MA_S8", 0.05f },
-            { "DRIFT", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.12f }, { "MASTER", 6.0f }
+            { "DRIFT", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.12f }, { "MASTER", 3.7f }
         } },
         { "MOTION", "Ping-Pong Arp", { // 69
             { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "OSC2_SEMI", 12.0f },
