@@ -496,7 +496,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
             { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },
             { "FENV_AMT", 0.55f }, { "F_DECAY", 0.12f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.5f }
+            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.0f }
         } },
         // ---- ARTISTS/Synthwave ----
         { "ARTISTS/Synthwave", "Nightdrive Bass", { // 212

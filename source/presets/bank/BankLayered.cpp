@@ -129,7 +129,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
         { "NEW IN V11", "NES Noise Snare", { // 97
             { "WAVE1", 17.0f }, { "O1_OCT", 1.0f }, { "OSC1LVL", 0.5f }, { "NOISE", 1.0f },
             { "NOISE_TYPE", 6.0f }, { "NOISE_COLOR", 0.6f }, { "CUTOFF", 7000.0f },
-            { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.8f },
+            { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.6f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.1f }, { "VELSENS", 0.7f }, { "WAVE2", 3.0f },
             { "O2_OCT", 1.0f }, { "PENV", 12.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f },
             { "O3_OCT", 2.0f }, { "O3_LVL", 0.2f }, { "O2_ROUTE", 0.0f }, { "O2_CUTOFF", 3000.0f },
@@ -138,7 +138,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_RELEASE", 0.06f }, { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 8000.0f },
             { "O3_ATTACK", 0.001f }, { "O3_DECAY", 0.02f }, { "O3_SUSTAIN", 0.0f },
             { "O3_RELEASE", 0.02f }, { "DIRT_BITS", 4.0f }, { "DIRT_MIX", 0.25f }, { "LFO1_SHAPE", 2.0f },
-            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 0.4f }, { "MASTER", 5.0f }
+            { "LFO1_RATE", 7.5f }, { "LFO1_AMP", 0.4f }, { "MASTER", 6.0f }
         } },
         { "NEW IN V11", "Pink Sea Breeze", { // 98
             { "WAVE1", 4.0f }, { "OSC1LVL", 0.15f }, { "NOISE", 0.9f }, { "NOISE_TYPE", 1.0f },
