@@ -494,9 +494,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.15f }, { "MASTER", 4.7f }
         } },
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
-            { "OSC2LVL", 0.5f }, { "SUB", 0.25f }, { "CUTOFF", 700.0f }, { "RESO", 0.4f },
-            { "FENV_AMT", 0.55f }, { "F_DECAY", 0.12f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.2f }, { "SUSTAIN", 0.55f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.0f }
+            { "OSC2LVL", 0.5f }, { "PENV", 12.0f }, { "CUTOFF", 700.0f }, { "RESO", 0.55f },
+            { "FENV_AMT", 0.55f }, { "F_DECAY", 0.1f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
+            { "DECAY", 0.3f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.0f }
         } },
         // ---- ARTISTS/Synthwave ----
         { "ARTISTS/Synthwave", "Nightdrive Bass", { // 212

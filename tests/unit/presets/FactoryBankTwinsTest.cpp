@@ -20,6 +20,7 @@ const std::vector<std::vector<int>> namedApart {
     { 60, 188 },       // "Trance Gate", "Gated Euphoria"
     { 134, 180 },      // "Magnetic Lead", "Digital Love Lead"
     { 154, 164 },      // "Tangram Strings", "Euro Express Strings"
+    { 211, 212 },      // "Bouncy Bass", "Nightdrive Bass"
 };
 
 // On this measure two sets of renders of one sound lie 1 to 2.5 dB apart, and those look-alikes
