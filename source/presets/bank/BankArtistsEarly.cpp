@@ -96,7 +96,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "FENV_AMT", 0.0f }, { "KEYTRK", 0.7f }, { "ATTACK", 0.35f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 1.2f }, { "CHORUS", 3.0f }, { "PH_MIX", 0.5f }, { "PH_RATE", 0.18f },
             { "REV_MIX", 0.3f }, { "O3_ON", 1.0f }, { "O3_OCT", -1.0f }, { "O3_LVL", 0.5f },
-            { "O3_FINE", 5.0f }, { "PH_FEEDBACK", 0.6f }, { "MASTER", -5.0f }
+            { "O3_FINE", 5.0f }, { "PH_FEEDBACK", 0.3f }, { "MASTER", -5.0f }
         } },
         { "ARTISTS/French Space Pop", "Oxygen Lead", { // 131
             { "WAVE1", 1.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f },
@@ -235,7 +235,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "SUSTAIN", 1.0f }, { "RELEASE", 4.0f }, { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f },
             { "MA_RATE", 5.0f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 1.0f }, { "MA_MODE", 1.0f },
             { "MA_S1", -0.6f }, { "MA_S3", 0.6f }, { "MA_S4", 0.3f }, { "PH_MIX", 0.5f },
-            { "PH_RATE", 0.05f }, { "PH_FEEDBACK", 0.7f }, { "REV_SIZE", 0.95f },
+            { "PH_RATE", 0.05f }, { "PH_FEEDBACK", 0.4f }, { "REV_SIZE", 0.95f },
             { "REV_MIX", 0.55f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/Cosmic 70s", "Big Modular Bass", { // 143

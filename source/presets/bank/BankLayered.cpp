@@ -45,7 +45,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 1.4f }, { "O3_ROUTE", 0.0f },
             { "O3_CUTOFF", 1800.0f }, { "O3_FENV_AMT", 0.0f }, { "O3_ATTACK", 0.8f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 1.5f }, { "PH_MIX", 0.7f },
-            { "PH_RATE", 0.25f }, { "DLY_MIX", 0.1f }, { "PH_FEEDBACK", 0.5f },
+            { "PH_RATE", 0.25f }, { "DLY_MIX", 0.1f }, { "PH_FEEDBACK", 0.25f },
             { "CHORUS", 1.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "MASTER", -1.5f }
         } },
         { "NEW IN V11", "Worn Cassette Keys", { // 91

@@ -46,9 +46,10 @@ TEST (FactoryBankSoundTest, EveryPresetSoundsAtTheBankLevel)
 
         // No offset and no slow wander: they take headroom, bend the clipper and move a speaker
         // cone without making a sound. The curved feedback of the phaser and the clipper, after the
-        // chain's high-pass, leave a trace of up to about 1 % that varies with the random start
-        // phases; an offset from the voices measured 10 to 280 %.
-        EXPECT_LT (result.dcRatio, 0.02f);
+        // chain's high-pass, leave a trace that varies with the random start phases, up to about
+        // 0.9 % (sawtooth pads through more than 0.5 phaser feedback went past 1 %); an offset
+        // from the voices measured 10 to 280 %.
+        EXPECT_LT (result.dcRatio, 0.01f);
         EXPECT_LE (result.lowShare, 0.05f) << "power below 20 Hz";
 
         // A held chord must come out of the arpeggiator as a stream of notes, not one chord.
