@@ -380,7 +380,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "FENV_AMT", 0.45f }, { "F_DECAY", 0.14f }, { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.001f },
             { "DECAY", 0.2f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.08f },
             { "ARP_ON", 1.0f }, { "ARP_OCT", 2.0f }, { "ARP_GATE", 0.4f }, { "ARP_ACCENT", 0.6f },
-            { "ARP_TRANSPOSE", -12.0f }, { "ARP_RUN", 9.0f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f },
+            { "ARP_TRANSPOSE", 0.0f }, { "ARP_RUN", 9.0f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f },
             { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f }, { "DLY_MIX", 0.15f }, { "PH_RATE", 0.15f },
             { "PH_MIX", 0.3f }, { "MASTER", 3.3f }
         } },

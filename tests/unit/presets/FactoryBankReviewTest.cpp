@@ -57,7 +57,8 @@ TEST (FactoryBankReviewTest, LittlePowerBelowHearing)
         bool notesAndChords; // besides the held C2
     };
     const Case cases[] { { "Octave Bass Arp", false }, { "Grid Bass", false },   { "Berlin Sequence", false },
-                         { "Love Sequence Bass", false }, { "Ocean Waves", true }, { "Pink Sea Breeze", true } };
+                         { "Love Sequence Bass", false }, { "Midnight Chase", false }, { "Ocean Waves", true },
+                         { "Pink Sea Breeze", true } };
 
     for (const auto& c : cases)
     {
