@@ -54,9 +54,9 @@ double offsetOf (const float* samples, int count)
     return weights > 0.0 ? weighted / weights : 0.0;
 }
 
-// The power below 20 Hz as a share of all the power in samples [0, count): a fourth-order
-// Butterworth low-pass (two biquads) run from silence, as the render itself starts.
-double shareBelow20Hz (const float* samples, int count)
+} // namespace
+
+double shareBelow (const float* samples, int count, double hz)
 {
     struct Section
     {
@@ -71,7 +71,7 @@ double shareBelow20Hz (const float* samples, int count)
         }
     };
 
-    const double k = std::tan (juce::MathConstants<double>::pi * 20.0 / sampleRate);
+    const double k = std::tan (juce::MathConstants<double>::pi * hz / sampleRate);
     auto lowPass = [k] (double q)
     {
         const double norm = 1.0 / (1.0 + k / q + k * k);
@@ -90,7 +90,6 @@ double shareBelow20Hz (const float* samples, int count)
     }
     return all > 0.0 ? juce::jlimit (0.0, 1.0, below / all) : 0.0;
 }
-} // namespace
 
 const char* phraseName (Phrase phrase)
 {
@@ -291,7 +290,7 @@ Result render (int index, double extraTailSeconds)
             result.dcRatio = juce::jmax (result.dcRatio, (float) (std::abs (offsetOf (samples + first, last - first)) / std::sqrt (variance)));
 
         const auto notesAndRelease = juce::jmin (total, (int) ((heldSeconds + releaseSeconds) * sampleRate));
-        result.lowShare = juce::jmax (result.lowShare, (float) shareBelow20Hz (samples, notesAndRelease));
+        result.lowShare = juce::jmax (result.lowShare, (float) shareBelow (samples, notesAndRelease, 20.0));
     }
 
     result.rmsDb = meanSquare > 0.0 ? (float) (10.0 * std::log10 (meanSquare)) : -200.0f;

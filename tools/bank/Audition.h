@@ -68,6 +68,10 @@ struct Result
 // after the measured part, for listening.
 Result render (int index, double extraTailSeconds = 0.0);
 
+// The power below hz as a share of all the power in samples [0, count): a fourth-order
+// Butterworth low-pass (two biquads) run from silence, as a render starts.
+double shareBelow (const float* samples, int count, double hz);
+
 // Median of the values (the middle one, or the mean of the two middle ones); 0 for none.
 float median (std::vector<float> values);
 } // namespace audition

@@ -31,27 +31,6 @@ juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, d
     return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
                            samplesFor (heldSeconds + tailSeconds));
 }
-
-// Fourth-order Butterworth low-pass as two biquads, transposed direct form II in double.
-struct Section
-{
-    double b0, b1, b2, a1, a2, s1 = 0.0, s2 = 0.0;
-
-    double process (double x) noexcept
-    {
-        const double y = b0 * x + s1;
-        s1 = b1 * x - a1 * y + s2;
-        s2 = b2 * x - a2 * y;
-        return y;
-    }
-};
-
-Section lowPassSection (double hz, double q)
-{
-    const double k = std::tan (juce::MathConstants<double>::pi * hz / audition::sampleRate);
-    const double norm = 1.0 / (1.0 + k / q + k * k);
-    return { k * k * norm, 2.0 * k * k * norm, k * k * norm, 2.0 * (k * k - 1.0) * norm, (1.0 - k / q + k * k) * norm };
-}
 } // namespace
 
 const std::vector<int>& heldChord()
@@ -93,20 +72,7 @@ float lowPassShare (const juce::AudioBuffer<float>& audio, double hz)
 {
     float worst = 0.0f;
     for (int ch = 0; ch < audio.getNumChannels(); ++ch)
-    {
-        auto first = lowPassSection (hz, 0.54119610), second = lowPassSection (hz, 1.30656296);
-        const auto* samples = audio.getReadPointer (ch);
-        double all = 0.0, below = 0.0;
-        for (int i = 0; i < audio.getNumSamples(); ++i)
-        {
-            const double x = samples[i];
-            const double low = second.process (first.process (x));
-            all += x * x;
-            below += low * low;
-        }
-        if (all > 0.0)
-            worst = std::max (worst, (float) juce::jlimit (0.0, 1.0, below / all));
-    }
+        worst = std::max (worst, (float) audition::shareBelow (audio.getReadPointer (ch), audio.getNumSamples(), hz));
     return worst;
 }
 

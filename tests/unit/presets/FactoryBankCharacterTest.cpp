@@ -1,6 +1,7 @@
 #include "CharacterMeasures.h"
 
 #include "presets/FactoryPreset.h"
+#include "support/PresetIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,7 @@
 
 namespace
 {
-int indexOf (const char* name)
-{
-    const auto& bank = getFactoryPresets();
-    for (size_t i = 0; i < bank.size(); ++i)
-        if (std::strcmp (bank[i].name, name) == 0)
-            return (int) i;
-    ADD_FAILURE() << "no preset named " << name;
-    return 0;
-}
+using testsupport::presetIndex;
 
 double noteHz (int note) { return 440.0 * std::pow (2.0, (note - 69) / 12.0); }
 } // namespace
@@ -30,7 +23,7 @@ TEST (FactoryBankCharacterTest, BellsRingInharmonicAndDieAway)
     for (const auto* name : { "Cross Mod Bells", "Shake Bells", "Only Bells" })
     {
         SCOPED_TRACE (name);
-        const auto held = character::renderHeld (indexOf (name), { character::middleC }, 2.0, 2.0);
+        const auto held = character::renderHeld (presetIndex (name), { character::middleC }, 2.0, 2.0);
         EXPECT_GE (character::offHarmonicShare (held, noteHz (character::middleC), 0.1, 1.1), 0.3f);
         EXPECT_GE (character::decayOverFirstSecondDb (held), 10.0f);
     }
@@ -39,14 +32,14 @@ TEST (FactoryBankCharacterTest, BellsRingInharmonicAndDieAway)
 // A snare is a short hit, however long the key is held.
 TEST (FactoryBankCharacterTest, SnareIsAShortHit)
 {
-    const auto held = character::renderHeld (indexOf ("NES Noise Snare"), { character::middleC }, 2.0, 2.0);
+    const auto held = character::renderHeld (presetIndex ("NES Noise Snare"), { character::middleC }, 2.0, 2.0);
     EXPECT_GE (character::decayOverFirstSecondDb (held), 20.0f);
 }
 
 // Modulation that switches a waveform or level in one sample clicks on every switch.
 TEST (FactoryBankCharacterTest, ShapeMotionDoesNotClick)
 {
-    const auto chord = character::renderHeld (indexOf ("Polyrhythm Shapes"), character::clickChord(),
+    const auto chord = character::renderHeld (presetIndex ("Polyrhythm Shapes"), character::clickChord(),
                                               character::stepChordSeconds, character::stepChordSeconds);
     EXPECT_LE (character::countSteps (chord, 0.0, character::stepChordSeconds), 4);
 }
@@ -54,7 +47,7 @@ TEST (FactoryBankCharacterTest, ShapeMotionDoesNotClick)
 // Once a bit-reduced tail has faded out, nothing comes back: no lone steps of the reduction.
 TEST (FactoryBankCharacterTest, CrushedTailFadesOutCleanly)
 {
-    const auto note = character::renderHeld (indexOf ("Robot Talk"), { character::middleC }, character::tailHeldSeconds,
+    const auto note = character::renderHeld (presetIndex ("Robot Talk"), { character::middleC }, character::tailHeldSeconds,
                                              character::tailHeldSeconds + character::tailSeconds);
     EXPECT_EQ (character::countReturnsFromSilence (note, character::tailHeldSeconds), 0);
 }
@@ -94,7 +87,7 @@ TEST (FactoryBankCharacterTest, StruckSoundsDieAwayWhileHeld)
     {
         SCOPED_TRACE (c.name);
         const double length = c.seconds + 0.1;
-        const auto held = character::renderHeld (indexOf (c.name), { character::middleC }, length, length);
+        const auto held = character::renderHeld (presetIndex (c.name), { character::middleC }, length, length);
         EXPECT_GE (character::decayByDb (held, c.seconds), c.dropDb);
     }
 }
@@ -121,7 +114,7 @@ TEST (FactoryBankCharacterTest, PartialBalanceMatchesTheName)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const auto held = character::renderHeld (indexOf (c.name), { c.note }, character::balanceTo, character::balanceTo);
+        const auto held = character::renderHeld (presetIndex (c.name), { c.note }, character::balanceTo, character::balanceTo);
         const auto level = [&held] (double hz)
         { return character::partialDb (held, hz, character::balanceFrom, character::balanceTo); };
 

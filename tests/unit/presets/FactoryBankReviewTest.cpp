@@ -1,24 +1,16 @@
 #include "ReviewMeasures.h"
 
 #include "presets/FactoryPreset.h"
+#include "support/PresetIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace
 {
-int indexOf (const char* name)
-{
-    const auto& bank = getFactoryPresets();
-    for (size_t i = 0; i < bank.size(); ++i)
-        if (std::strcmp (bank[i].name, name) == 0)
-            return (int) i;
-    ADD_FAILURE() << "no preset named " << name;
-    return 0;
-}
+using testsupport::presetIndex;
 
 constexpr float subsonicShare = 0.05f;
 constexpr float levelWindowDb = 6.0f;
@@ -31,7 +23,7 @@ TEST (FactoryBankReviewTest, CrushedHitsEndWithoutLonePulses)
     for (const auto* name : { "NES Noise Snare" })
     {
         SCOPED_TRACE (name);
-        const int index = indexOf (name);
+        const int index = presetIndex (name);
         EXPECT_EQ (review::countLonePulses (review::renderChord (index)), 0) << "held C3-E3-G3";
         EXPECT_EQ (review::countLonePulses (review::renderNote (index)), 0) << "held C4";
     }
@@ -43,7 +35,7 @@ TEST (FactoryBankReviewTest, FormantMotionDoesNotJump)
     for (const auto* name : { "Zoo Voices" })
     {
         SCOPED_TRACE (name);
-        EXPECT_EQ (review::countJumps (review::renderPhrase (indexOf (name))), 0);
+        EXPECT_EQ (review::countJumps (review::renderPhrase (presetIndex (name))), 0);
     }
 }
 
@@ -63,7 +55,7 @@ TEST (FactoryBankReviewTest, LittlePowerBelowHearing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const int index = indexOf (c.name);
+        const int index = presetIndex (c.name);
         EXPECT_LE (review::lowPassShare (review::renderBass (index)), subsonicShare) << "held C2";
         if (c.notesAndChords)
         {
@@ -94,7 +86,7 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
     // "Three Drifting Souls" swells in over two to four seconds (its layers' attacks are 1.8, 2.5 and
     // 4 s) and its every value is part of the bank's design, so it cannot be raised: it reads 5 to 7 dB
     // under the median here.
-    const int drifting = indexOf ("Three Drifting Souls");
+    const int drifting = presetIndex ("Three Drifting Souls");
     for (size_t i = 0; i < bank.size(); ++i)
         if ((int) i != drifting)
         {
@@ -103,5 +95,5 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
 
     for (const auto* name : { "Desert Wind", "Motorway Bass", "Thief Bass", "Rising Noise", "Bouncy Bass",
                               "Stratos Flutes", "NES Noise Snare", "Ocean Waves" })
-        EXPECT_NEAR (levels[(size_t) indexOf (name)], median, namedLevelWindowDb) << name;
+        EXPECT_NEAR (levels[(size_t) presetIndex (name)], median, namedLevelWindowDb) << name;
 }
