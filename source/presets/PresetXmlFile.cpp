@@ -21,12 +21,7 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
     if (! platform::readRegularFile (file, (size_t) maxFileBytes, bytes))
         return {};
 
-    const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, fileShape))
-        return {};
-
-    juce::XmlDocument document (text);
-    return document.getDocumentElement();
+    return xmlshape::parseChecked (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()), fileShape);
 }
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, platform::ExistingTarget existing)

@@ -14,8 +14,8 @@ namespace presetfiles
 inline constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
 
 // The root element of a preset or pack file, or null. Only a regular file is read, and the
-// document is parsed from its text alone: a file over maxFileBytes or one with a DOCTYPE (which could name other files or
-// expand entities) is refused, so reading one file never reads another.
+// document is parsed from its text alone: a file over maxFileBytes or one with a DOCTYPE (which
+// could name other files or expand entities) is refused, so reading one file never reads another.
 // So is one that nests deeper than a pack or has crowded elements (xmlshape::fitsLimits).
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file);
 

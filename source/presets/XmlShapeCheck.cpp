@@ -298,4 +298,11 @@ bool fitsLimits (const juce::String& text, const Limits& limits)
 {
     return Walker (text, limits).walk();
 }
+
+std::unique_ptr<juce::XmlElement> parseChecked (const juce::String& text, const Limits& limits)
+{
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! fitsLimits (text, limits))
+        return {};
+    return juce::parseXML (text);
+}
 } // namespace xmlshape

@@ -24,4 +24,9 @@ struct Limits
 // the parser would: a DOCTYPE, an entity other than "&name;", "&#digits;" or "&#xhex;", markup the
 // parser would stop at or read as an error; so every document it accepts is parsed as it walked it.
 bool fitsLimits (const juce::String& text, const Limits& limits);
+
+// The element an outside document holds, parsed by the framework only once it passes fitsLimits
+// and holds no DOCTYPE anywhere (no format of ours has one; its entities could name other files
+// or expand into markup). Null when it is refused or damaged.
+std::unique_ptr<juce::XmlElement> parseChecked (const juce::String& text, const Limits& limits);
 } // namespace xmlshape

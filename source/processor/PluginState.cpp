@@ -59,10 +59,7 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     if (length <= 0 || sizeInBytes - headerBytes < length)
         return {};
 
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length);
-    if (text.containsIgnoreCase ("<!DOCTYPE") || ! xmlshape::fitsLimits (text, stateShape))
-        return {};
-    return juce::parseXML (text);
+    return xmlshape::parseChecked (juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length), stateShape);
 }
 
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
