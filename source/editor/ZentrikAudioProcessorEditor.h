@@ -11,6 +11,7 @@
 #include "editor/components/SeqGrid.h"
 #include "editor/components/WaveScope.h"
 #include "editor/look/VazezizLook.h"
+#include "presets/UserPresetStore.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -153,8 +154,11 @@ public:
     void chooseExportPackFile (const juce::String& pack);
     void exportPackFileChosen (const juce::File& chosen, const juce::String& pack);
     void exportPackTo (const juce::File& target, const juce::String& pack);
+    static juce::String describeImport (const UserPresetStore::ImportResult& result);
+    static juce::String describeExport (const UserPresetStore::ExportResult& result, const juce::String& pack);
     void confirmDeleteCurrentPreset();
     void deletePresetConfirmed (int index);
+    void deletePermanentlyConfirmed (const juce::File& file);
     // Virtual so that tests can read what would be asked or said without a desktop window.
     virtual void showMessage (const juce::String& title, const juce::String& message);
     virtual void showConfirmDialog (const juce::String& title, const juce::String& message,

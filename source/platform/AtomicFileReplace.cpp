@@ -1,5 +1,7 @@
 #include "platform/AtomicFileReplace.h"
 
+#include <cstring>
+
 #if JUCE_WINDOWS
  #include <windows.h>
 #else
@@ -23,12 +25,15 @@ enum class TemporaryWrite
     written
 };
 
+const char* const temporaryExtension = ".tmp";
+constexpr int maxRandomDigits = 16;
+
 juce::File makeTemporarySibling (const juce::File& target)
 {
     // Hidden, so a folder listing in the meantime does not show a half-written file.
     return target.getSiblingFile ("." + target.getFileName() + "."
                                   + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())
-                                  + ".tmp");
+                                  + temporaryExtension);
 }
 
 #if ! JUCE_WINDOWS
@@ -58,16 +63,62 @@ TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, si
     return (::close (fd) == 0) && ok ? TemporaryWrite::written : TemporaryWrite::failed;
 }
 
+// The errors of a file system that has no such call (FAT, exFAT, many network and FUSE mounts),
+// as opposed to one that refused this target.
+bool isUnsupported (int error)
+{
+    return error == EPERM || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP
+        || error == EMLINK;
+}
+
+// Claims the target with an empty file made exclusively, then renames the complete temporary
+// file over that claim: the name holds nothing, the empty claim or the whole new file, never a
+// part of it, and never anybody else's file.
+bool moveIntoPlaceByClaiming (const char* temporary, const char* target)
+{
+    const int fd = ::open (target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+
+    struct stat claim {};
+    const bool known = ::fstat (fd, &claim) == 0;
+    ::close (fd);
+
+    if (known && std::rename (temporary, target) == 0)
+        return true;
+
+    // Only our own empty claim is removed.
+    struct stat now {};
+    if (known && ::lstat (target, &now) == 0 && now.st_dev == claim.st_dev && now.st_ino == claim.st_ino && now.st_size == 0)
+        ::unlink (target);
+    return false;
+}
+
 bool moveIntoPlace (const juce::File& temporary, const juce::File& target, ExistingTarget existing)
 {
     if (existing == ExistingTarget::replace)
         return replaceFileAtomically (temporary, target);
 
+    const auto* from = temporary.getFullPathName().toRawUTF8();
+    const auto* to = target.getFullPathName().toRawUTF8();
+
     // link() refuses an existing target, where rename() would replace it.
-    if (::link (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    if (::link (from, to) == 0)
+    {
+        ::unlink (from);
+        return true;
+    }
+    if (! isUnsupported (errno))
         return false;
-    ::unlink (temporary.getFullPathName().toRawUTF8());
-    return true;
+
+   #ifdef RENAME_NOREPLACE
+    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (! isUnsupported (errno))
+        return false;
+   #endif
+
+    return moveIntoPlaceByClaiming (from, to);
 }
 #else
 TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, size_t size)
@@ -108,6 +159,19 @@ bool replaceFileAtomically (const juce::File& replacement, const juce::File& tar
    #else
     return std::rename (replacement.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
    #endif
+}
+
+juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
+{
+    if (! temporaryName.startsWithChar ('.') || ! temporaryName.endsWith (temporaryExtension))
+        return {};
+
+    const auto inner = temporaryName.substring (1, temporaryName.length() - (int) std::strlen (temporaryExtension));
+    const auto dot = inner.lastIndexOfChar ('.');
+    const auto digits = inner.substring (dot + 1);
+    if (dot <= 0 || digits.isEmpty() || digits.length() > maxRandomDigits || ! digits.containsOnly ("0123456789abcdef"))
+        return {};
+    return inner.substring (0, dot);
 }
 
 bool writeFileAtomically (const juce::File& target, const void* data, size_t size, ExistingTarget existing)

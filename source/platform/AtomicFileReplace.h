@@ -22,4 +22,8 @@ enum class ExistingTarget
 // when every byte reached the target; a failed write leaves no temporary file behind.
 bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
                           ExistingTarget existing = ExistingTarget::replace);
+
+// The name of the file that writeFileAtomically writes `fileName` under, when `temporaryName` is
+// one; else empty. A write killed half-way leaves such a file behind.
+juce::String getTargetNameOfTemporary (const juce::String& temporaryName);
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/FileKinds.h"
 
+#include <vector>
+
 namespace presetfiles
 {
 juce::File FreeFileNames::find (const juce::File& target)
@@ -9,20 +11,33 @@ juce::File FreeFileNames::find (const juce::File& target)
     if (! platform::nameIsTaken (target))
         return target;
 
-    auto found = numberings.find (target.getFullPathName());
-    if (found == numberings.end())
-        found = numberings.emplace (target.getFullPathName(), startNumbering (target)).first;
+    const auto numbering = startNumbering (target);
+    const auto key = target.getParentDirectory().getFullPathName() + "/" + numbering.prefix + "/" + numbering.suffix
+                     + (numbering.inBrackets ? "/()" : "/");
+    auto& family = families[key];
 
-    // The numbers below the remembered one were taken when last checked, and an import never
-    // frees a name, so the walk resumes where it stopped.
-    auto& numbering = found->second;
-    for (;;)
+    // The numbers found taken stay taken (an import never frees a name), so each is checked on the
+    // disk once however many presets of the family follow.
+    for (auto number = family.firstNotKnownTaken (numbering.own + 1);; number = family.firstNotKnownTaken (number + 1))
     {
-        const auto next = candidate (target, numbering);
+        const auto next = candidate (target, numbering, number);
         if (! platform::nameIsTaken (next))
             return next;
-        ++numbering.lastTaken;
+        family.nextUnknown[number] = number + 1;
     }
+}
+
+juce::int64 FreeFileNames::Family::firstNotKnownTaken (juce::int64 number)
+{
+    std::vector<juce::int64> path;
+    for (auto found = nextUnknown.find (number); found != nextUnknown.end(); found = nextUnknown.find (number))
+    {
+        path.push_back (number);
+        number = found->second;
+    }
+    for (const auto passed : path)
+        nextUnknown[passed] = number;
+    return number;
 }
 
 FreeFileNames::Numbering FreeFileNames::startNumbering (const juce::File& target)
@@ -39,16 +54,15 @@ FreeFileNames::Numbering FreeFileNames::startNumbering (const juce::File& target
         const auto close = numbering.prefix.lastIndexOfChar (')');
         if (open > 0 && close > open && numbering.prefix.substring (open + 1, close).containsOnly ("0123456789"))
         {
-            numbering.lastTaken = numbering.prefix.substring (open + 1, close).getIntValue();
+            numbering.own = numbering.prefix.substring (open + 1, close).getIntValue();
             numbering.prefix = numbering.prefix.substring (0, open);
         }
     }
     return numbering;
 }
 
-juce::File FreeFileNames::candidate (const juce::File& target, const Numbering& numbering)
+juce::File FreeFileNames::candidate (const juce::File& target, const Numbering& numbering, juce::int64 number)
 {
-    const auto number = numbering.lastTaken + 1;
     auto name = numbering.prefix;
     if (numbering.inBrackets)
         name << '(' << number << ')';

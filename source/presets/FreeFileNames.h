@@ -3,15 +3,17 @@
 #include <juce_core/juce_core.h>
 
 #include <map>
+#include <unordered_map>
 
 namespace presetfiles
 {
 // Finds the name an imported preset is written under: the target itself when nothing has that
 // name, else the first free numbered sibling as juce::File::getNonexistentSibling (false) numbers
 // it (Bass2, Bass3; Pad 1_2; Pad (2)). A name counts as taken by anything at all, a link that
-// leads nowhere included. One object serves one import and remembers, for each target, the
-// numbers found taken, so a pack of many presets of one name checks each number once instead of
-// walking up from 2 for every preset.
+// leads nowhere included. One object serves one import and remembers which numbers of each
+// family of names it found taken (a family: one folder, one base name, one way of numbering; "P (1)"
+// and "P (7)" are one family), so whatever names a pack holds, each number is checked on the disk
+// about once instead of walking up from the target's own number for every preset.
 class FreeFileNames
 {
 public:
@@ -23,12 +25,21 @@ private:
         juce::String prefix;       // the base name with any bracketed number taken off
         juce::String suffix;       // the extension, dot included
         bool inBrackets = false;
-        juce::int64 lastTaken = 1; // the next candidate is this number plus one
+        juce::int64 own = 1;       // the target's own number: the first candidate is the one after it
+    };
+
+    struct Family
+    {
+        // For each number found taken, a number at or above it that may be free: followed (and
+        // shortened as it is followed) to the first number not known to be taken.
+        std::unordered_map<juce::int64, juce::int64> nextUnknown;
+
+        juce::int64 firstNotKnownTaken (juce::int64 number);
     };
 
     static Numbering startNumbering (const juce::File& target);
-    static juce::File candidate (const juce::File& target, const Numbering& numbering);
+    static juce::File candidate (const juce::File& target, const Numbering& numbering, juce::int64 number);
 
-    std::map<juce::String, Numbering> numberings;
+    std::map<juce::String, Family> families;
 };
 } // namespace presetfiles

@@ -8,16 +8,30 @@ namespace
 {
 constexpr size_t maxNameBytes = 200;
 
+constexpr juce::juce_wchar emojiPresentation = 0xfe0f;
+
 // Characters a name loses before the framework's own cleaning: control characters (C0, DEL and
-// C1), the bidirectional overrides and isolates that make a name display as another, the
-// byte-order mark, and what is no character at all (lone surrogates, code points beyond U+10FFFF),
-// which would reach the disk as invalid UTF-8.
+// C1), the bidirectional overrides, isolates and marks and the invisible ones (zero-width space,
+// soft hyphen, line and paragraph separators) that make a name display as another, the byte-order
+// mark, the non-characters U+FFFE and U+FFFF, and what is no character at all (lone surrogates,
+// code points beyond U+10FFFF), which would reach the disk as invalid UTF-8.
 bool isKeptInAName (juce::juce_wchar c)
 {
     const auto code = (juce::uint32) c;
-    return code >= 0x20 && ! (code >= 0x7f && code <= 0x9f)
+    return code >= 0x20 && ! (code >= 0x7f && code <= 0x9f) && code != 0xad
+           && code != 0x200b && code != 0x200e && code != 0x200f
+           && code != 0x2028 && code != 0x2029
            && ! (code >= 0x202a && code <= 0x202e) && ! (code >= 0x2066 && code <= 0x2069)
-           && code != 0xfeff && ! (code >= 0xd800 && code <= 0xdfff) && code <= 0x10ffff;
+           && code != 0xfeff && code != 0xfffe && code != 0xffff
+           && ! (code >= 0xd800 && code <= 0xdfff) && code <= 0x10ffff;
+}
+
+// The emoji presentation selector shows only after a symbol or emoji, which all lie from U+2000
+// up; anywhere else it is invisible.
+bool selectsAPresentation (juce::juce_wchar previous)
+{
+    return (juce::uint32) previous >= 0x2000 && previous != emojiPresentation
+           && ! juce::CharacterFunctions::isWhitespace (previous);
 }
 
 // Windows gives these names, alone or before any extension and in any case, to devices, so a
@@ -49,7 +63,7 @@ juce::String cleanFileName (const juce::String& name)
     // time costs time growing with the square of its length, and a name in a file can be megabytes.
     std::vector<juce::juce_wchar> kept;
     for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
-        if (const auto c = *p; isKeptInAName (c))
+        if (const auto c = *p; isKeptInAName (c) && (c != emojiPresentation || (! kept.empty() && selectsAPresentation (kept.back()))))
             kept.push_back (c);
     kept.push_back (0);
     const juce::String printable (juce::CharPointer_UTF32 (kept.data()));

@@ -13,7 +13,8 @@ inline constexpr const char* importedPackName = "Imported";
 
 // A pack or preset name, which comes from a user or from a file, made into a name that is always
 // one plain child of its folder: the framework's legal file name without control characters,
-// bidirectional overrides and isolates, byte-order marks or what is no character at all, and
+// bidirectional controls, invisible characters (zero-width space, soft hyphen, line separators, a
+// presentation selector after no symbol), byte-order marks or what is no character at all, and
 // without leading dots, tildes or blanks and trailing dots or blanks, so it is never ".", "..",
 // a hidden file, a home folder or a name Windows would alter. A name Windows keeps for a device
 // (CON, NUL, COM1, LPT1 and the rest, alone or before an extension) gets an underscore after it on

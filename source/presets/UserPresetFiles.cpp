@@ -45,18 +45,30 @@ std::unique_ptr<juce::XmlElement> UserPresetStore::createPresetXml (const juce::
     return root;
 }
 
-int UserPresetStore::importFile (const juce::File& file)
+UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& file)
 {
+    ImportResult result;
     const auto root = presetfiles::readXmlFile (file);
     if (root == nullptr)
-        return 0;
+        return result;
 
     const auto baseName = file.getFileNameWithoutExtension();
     presetfiles::FreeFileNames freeNames;
-    int written = 0;
+    int& written = result.written;
 
     if (root->getTagName().equalsIgnoreCase (presetfiles::packRootTag))
     {
+        for (const auto* child : root->getChildIterator())
+            if (child->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
+                ++result.found;
+
+        if (result.found > maxPresetsPerPack)
+        {
+            result.tooManyPresets = true;
+            rescan();
+            return result;
+        }
+
         const auto pack = importPackName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
 
         // A failed write does not use up a number.
@@ -84,11 +96,12 @@ int UserPresetStore::importFile (const juce::File& file)
             name = numberedPresetName (1);
         const auto pack = importPackName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
                                                                       : juce::String (presetfiles::importedPackName));
+        result.found = 1;
         written = writeImportedPreset (*root, pack, name, freeNames) ? 1 : 0;
     }
 
     rescan();
-    return written;
+    return result;
 }
 
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
@@ -100,7 +113,7 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
                                            const juce::String& name, presetfiles::FreeFileNames& freeNames)
 {
-    const auto wanted = getPresetFile (pack, name);
+    const auto wanted = getPresetFile (getSavePackName (pack), name);
     if (wanted == juce::File() || wanted.getParentDirectory().createDirectory().failed()
         || ! writesInsidePresetFolder (wanted))
         return false;
@@ -127,10 +140,11 @@ juce::File UserPresetStore::getPackFileFor (const juce::File& chosen)
     return chosen.hasFileExtension (presetfiles::packExtension) ? chosen : chosen.withFileExtension (presetfiles::packExtension);
 }
 
-bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& file) const
+UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::String& pack, const juce::File& file) const
 {
+    ExportResult result;
     if (file == juce::File())
-        return false;
+        return result;
 
     const auto target = getPackFileFor (file);
 
@@ -149,9 +163,19 @@ bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& fi
             element->setAttribute ("pack", pack);
             root.addChildElement (element.release());
         }
+        else
+        {
+            ++result.leftOut;
+        }
     }
 
-    if (root.getNumChildElements() == 0)
-        return false;
-    return presetfiles::writeXmlFile (root, target);
+    result.presets = root.getNumChildElements();
+    if (result.presets == 0)
+        return result;
+
+    result.written = presetfiles::writeXmlFile (root, target);
+    // Told apart only once the write has failed: the text is as long as the file would be.
+    if (! result.written)
+        result.tooLarge = (juce::int64) root.toString().getNumBytesAsUTF8() > presetfiles::maxFileBytes;
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "presets/UserPresetStore.h"
 
+#include "platform/AtomicFileReplace.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/FileKinds.h"
 #include "platform/Trash.h"
@@ -17,6 +18,9 @@ const char* const productFolderName = "CORVANE 74";
 const char* const presetsFolderName = "Presets";
 const char* const parameterTag = "PARAM";
 const char* const routeId = "O2_ROUTE";
+// A preset is written in well under a second; a temporary file this old was left by a save that
+// never finished.
+constexpr int staleTemporaryMinutes = 10;
 
 bool comesBefore (const UserPreset& a, const UserPreset& b)
 {
@@ -75,11 +79,24 @@ void UserPresetStore::rescan()
         return;
 
     const auto realFolder = platform::getRealPath (folder);
-    const auto files = folder.findChildFiles (juce::File::findFiles, true, juce::String ("*") + presetfiles::presetExtension,
+    const auto files = folder.findChildFiles (juce::File::findFiles, true,
+                                              juce::String ("*") + presetfiles::presetExtension + ";.*.tmp",
                                               juce::File::FollowSymlinks::noCycles);
+    const auto now = juce::Time::getCurrentTime();
 
     for (const auto& file : files)
     {
+        if (! file.hasFileExtension (presetfiles::presetExtension))
+        {
+            // What a save killed half-way left behind; a write in progress is far younger.
+            if (platform::getTargetNameOfTemporary (file.getFileName()).endsWith (presetfiles::presetExtension)
+                && ! file.isSymbolicLink() && platform::isRegularFile (file)
+                && platform::getRealPath (file).isAChildOf (realFolder)
+                && now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes))
+                file.deleteFile();
+            continue;
+        }
+
         // A link inside the folder may lead anywhere; only files that really lie inside count. Only
         // regular files are presets: loading a named pipe would wait for a writer for ever.
         if (! platform::isRegularFile (file) || ! platform::getRealPath (file).isAChildOf (realFolder))
@@ -100,10 +117,25 @@ bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
     return realParent == realFolder || realParent.isAChildOf (realFolder);
 }
 
-juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack)
+juce::File UserPresetStore::getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected) const
 {
     const auto trimmedName = name.trim();
-    const auto file = getSaveFile (trimmedName, pack);
+    const auto savePack = getSavePackName (pack);
+    const UserPreset* listed = nullptr;
+    for (const auto& preset : presets)
+    {
+        if (preset.name == trimmedName && preset.pack == savePack && (listed == nullptr || preset.path == selected))
+            listed = &preset;
+    }
+    return listed != nullptr ? listed->path : getSaveFile (trimmedName, pack);
+}
+
+juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected)
+{
+    const auto trimmedName = name.trim();
+    if (presetfiles::cleanFileName (trimmedName).isEmpty())
+        return {};
+    const auto file = getSaveTarget (trimmedName, pack, selected);
     if (file == juce::File())
         return {};
 
@@ -172,13 +204,15 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
     }
 }
 
-bool UserPresetStore::deletePreset (int index)
+bool UserPresetStore::deletePreset (int index, Removal removal)
 {
     if ((size_t) index >= presets.size())
         return false;
 
+    // A file that is already gone counts as removed.
     const auto file = presets[(size_t) index].path;
-    const bool removed = platform::moveFileToTrash (file) || file.deleteFile();
+    const bool removed = (removal == Removal::toTrash ? platform::moveFileToTrash (file) : file.deleteFile())
+                         || ! platform::nameIsTaken (file);
 
     // An emptied pack folder goes too (an empty folder only: deleteFile never recurses); the
     // preset folder itself stays.

@@ -52,10 +52,16 @@ public:
     const std::vector<UserPreset>& getPresets() const noexcept { return presets; }
     int getNumPresets() const noexcept { return (int) presets.size(); }
 
-    // Writes the current sound as `name` into getSavePackName (pack) (the file getSaveFile names),
-    // replacing a file of that name (the caller asks first), then rescans. The saved file, or the empty file when the
-    // name is blank or the write failed (nothing changed then).
-    juce::File savePreset (const juce::String& name, const juce::String& pack);
+    // The file a save of `name` into `pack` writes. A listed preset of that pack and name (the
+    // one at `selected` first, when it is one of them) is saved into its own file, wherever it lies
+    // and whatever its file is called, so that saving a preset again never adds a second entry of
+    // the same name. Otherwise getSaveFile.
+    juce::File getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected = {}) const;
+
+    // Writes the current sound as `name` into getSavePackName (pack), to the file getSaveTarget
+    // names, replacing a file there (the caller asks first), then rescans. The saved file, or the
+    // empty file when the name is blank or the write failed (nothing changed then).
+    juce::File savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected = {});
 
     // Applies user preset `index` to every parameter outside presetparams::keepsValueAcrossPresets:
     // its stored value or else its default, then the single-layer upgrade when the file has no
@@ -63,9 +69,16 @@ public:
     // nothing changed otherwise.
     bool loadPreset (int index);
 
-    // Moves the file to the trash, or deletes it where that fails; removes its pack folder when it
-    // is left empty; rescans in any case. True when the file is gone.
-    bool deletePreset (int index);
+    enum class Removal
+    {
+        toTrash,    // the file stays where it is when the trash cannot take it
+        permanently // only once the user has agreed to lose it for good
+    };
+
+    // Moves the file to the trash (or, when asked, deletes it for good); removes its pack folder
+    // when it is left empty; rescans in any case. True when the file is gone. A file the trash
+    // cannot take is never deleted instead: the caller asks the user first.
+    bool deletePreset (int index, Removal removal = Removal::toTrash);
 
     // The distinct packs of the list, in list order.
     juce::StringArray getPackNames() const;
@@ -76,18 +89,43 @@ public:
     // version "2") holding "PARAMS" with one "PARAM" (id, value in real units) per ranged parameter.
     std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& name, const juce::String& pack) const;
 
+    // A pack file the product writes is at most presetfiles::maxFileBytes, and a preset it writes
+    // (one element per parameter) is never under about 13.5 KB, so it never holds more than about
+    // 1,200 presets. A pack of more was not written by it, and is refused whole rather than filling
+    // the preset folder, and every later scan, with them.
+    static constexpr int maxPresetsPerPack = 1250;
+
+    struct ImportResult
+    {
+        int written = 0;             // presets written to the preset folder
+        int found = 0;               // presets the file holds
+        bool tooManyPresets = false; // a pack of more than maxPresetsPerPack: nothing written
+    };
+
     // Imports a ".k74preset" or ".k74pack" file into the preset folder without replacing any
-    // existing preset; rescans after any readable file. The number of presets written.
-    int importFile (const juce::File& file);
+    // existing preset; rescans after any readable file.
+    ImportResult importPresets (const juce::File& file);
+    // The number of presets importPresets wrote.
+    int importFile (const juce::File& file) { return importPresets (file).written; }
 
     // Writes one preset element as a new file in `pack` under `name`, or under the next free
-    // numbered name when that exists. False when nothing was written.
+    // numbered name when that exists. An empty pack writes where a save into "My Presets" would.
+    // False when nothing was written.
     static bool writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name);
 
+    struct ExportResult
+    {
+        bool written = false;
+        int presets = 0;       // the readable presets of the pack, written or not
+        int leftOut = 0;       // presets whose files could not be read, left out of the file
+        bool tooLarge = false; // the file would be over presetfiles::maxFileBytes, so none was written
+    };
+
     // Writes every readable preset of `pack` into one ".k74pack" file (the extension is set when
-    // the file has another), replacing that file. False when no preset could be read or the write
-    // failed; the file is then unchanged.
-    bool exportPack (const juce::String& pack, const juce::File& file) const;
+    // the file has another), replacing that file. Not written when no preset could be read, the
+    // file would be too large to import or the write failed; the file is then unchanged.
+    ExportResult exportPackReporting (const juce::String& pack, const juce::File& file) const;
+    bool exportPack (const juce::String& pack, const juce::File& file) const { return exportPackReporting (pack, file).written; }
 
     // The file a pack export to `chosen` writes: `chosen` with the ".k74pack" extension.
     static juce::File getPackFileFor (const juce::File& chosen);

@@ -96,17 +96,17 @@ void ZentrikAudioProcessor::rescanUserPresets()
     syncUserPresetSelection();
 }
 
-int ZentrikAudioProcessor::importPresetFile (const juce::File& file)
+UserPresetStore::ImportResult ZentrikAudioProcessor::importPresets (const juce::File& file)
 {
-    const int imported = userPresets.importFile (file);
+    const auto result = userPresets.importPresets (file);
     syncUserPresetSelection();
-    return imported;
+    return result;
 }
 
-bool ZentrikAudioProcessor::deleteUserPreset (int index)
+bool ZentrikAudioProcessor::deleteUserPreset (int index, UserPresetStore::Removal removal)
 {
     const int selectedBefore = selectedPresetId.load();
-    const bool deleted = userPresets.deletePreset (index);
+    const bool deleted = userPresets.deletePreset (index, removal);
 
     // A preset that could not be removed is still listed and stays selected.
     if (deleted && selectedBefore == firstUserPresetId + index)
@@ -123,7 +123,7 @@ bool ZentrikAudioProcessor::deleteUserPreset (int index)
 
 bool ZentrikAudioProcessor::saveUserPreset (const juce::String& name, const juce::String& pack)
 {
-    const auto file = userPresets.savePreset (name, pack);
+    const auto file = userPresets.savePreset (name, pack, currentUserPresetFile);
     if (file == juce::File())
         return false;
 

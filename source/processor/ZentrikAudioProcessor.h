@@ -65,9 +65,11 @@ public:
     // selectedPresetId follows currentUserPresetFile after the list changed (0 when it is gone).
     void syncUserPresetSelection();
     void rescanUserPresets();
+    UserPresetStore::ImportResult importPresets (const juce::File& file);
     // The number of presets imported.
-    int importPresetFile (const juce::File& file);
-    bool deleteUserPreset (int index);
+    int importPresetFile (const juce::File& file) { return importPresets (file).written; }
+    // False, with the file still listed, when the trash could not take it.
+    bool deleteUserPreset (int index, UserPresetStore::Removal removal = UserPresetStore::Removal::toTrash);
     bool saveUserPreset (const juce::String& name, const juce::String& pack);
     bool loadUserPreset (int index);
 

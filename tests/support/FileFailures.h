@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include "support/NoHardLinks.h"
+
 #if JUCE_LINUX || JUCE_BSD
  #include <csignal>
  #include <linux/capability.h>
@@ -69,5 +71,6 @@ private:
     rlimit previous {};
     void (*previousHandler) (int) = nullptr;
 };
+
 #endif
 } // namespace filefailures

@@ -3,7 +3,10 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/FolderBrowser.h"
 #include "presets/PresetFileNames.h"
+#include "presets/PresetXmlFile.h"
 #include "processor/ZentrikAudioProcessor.h"
+
+#include <algorithm>
 
 // The MENU and SAVE actions of the preset bar: every dialog, menu and chooser is asynchronous and
 // its result reaches the editor only while the editor still exists.
@@ -203,7 +206,7 @@ void ZentrikAudioProcessorEditor::saveDialogFinished (int result, juce::AlertWin
         return;
     }
 
-    if (UserPresetStore::getSaveFile (name, pack).existsAsFile())
+    if (processor.userPresets.getSaveTarget (name, pack, processor.currentUserPresetFile).existsAsFile())
     {
         SafeEditor safeThis (this);
         showConfirmDialog ("Replace Preset?",
@@ -264,13 +267,29 @@ void ZentrikAudioProcessorEditor::importFileChosen (const juce::File& chosen)
     if (chosen == juce::File() || ! chosen.existsAsFile())
         return;
 
-    const auto imported = processor.importPresetFile (chosen);
+    const auto result = processor.importPresets (chosen);
     rebuildPresetList();
+    showMessage ("Import", describeImport (result));
+}
 
-    if (imported <= 0)
-        showMessage ("Import", "No CORVANE 74 preset was found in this file.");
-    else
-        showMessage ("Import", juce::String (imported) + (imported == 1 ? " preset imported." : " presets imported."));
+juce::String ZentrikAudioProcessorEditor::describeImport (const UserPresetStore::ImportResult& result)
+{
+    const auto folder = UserPresetStore::getPresetFolder().getFullPathName();
+    const auto failed = result.found - result.written;
+
+    if (result.tooManyPresets)
+        return "This pack holds " + juce::String (result.found) + " presets, more than the "
+             + juce::String (UserPresetStore::maxPresetsPerPack) + " a pack can hold. Nothing was imported.";
+    if (result.found <= 0)
+        return "No CORVANE 74 preset was found in this file.";
+    if (result.written <= 0)
+        return "This file holds " + juce::String (result.found) + (result.found == 1 ? " preset" : " presets")
+             + ", but none could be saved in:\n" + folder;
+
+    auto text = juce::String (result.written) + (result.written == 1 ? " preset imported." : " presets imported.");
+    if (failed > 0)
+        text << "\n" << failed << " more could not be saved in:\n" << folder;
+    return text;
 }
 
 // ---- Export ---------------------------------------------------------------------------------
@@ -315,10 +334,26 @@ void ZentrikAudioProcessorEditor::exportPackFileChosen (const juce::File& chosen
 
 void ZentrikAudioProcessorEditor::exportPackTo (const juce::File& target, const juce::String& pack)
 {
-    if (processor.userPresets.exportPack (pack, target))
-        showMessage ("Export Pack", "The pack \"" + pack + "\" was exported. Share this file to give your sounds to a friend.");
+    showMessage ("Export Pack", describeExport (processor.userPresets.exportPackReporting (pack, target), pack));
+}
+
+juce::String ZentrikAudioProcessorEditor::describeExport (const UserPresetStore::ExportResult& result, const juce::String& pack)
+{
+    juce::String text;
+    if (result.written)
+        text << "The pack \"" << pack << "\" was exported. Share this file to give your sounds to a friend.";
+    else if (result.tooLarge)
+        text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
+             << " presets make a file over " << (int) (presetfiles::maxFileBytes / (1024 * 1024))
+             << " MiB, which could not be imported again. Move some of them into another pack and export each.";
     else
-        showMessage ("Export Pack", "Sorry, the pack could not be exported.");
+        text << "Sorry, the pack could not be exported.";
+
+    if (result.leftOut > 0)
+        text << "\n\n" << result.leftOut << (result.leftOut == 1 ? " preset was" : " presets were")
+             << " left out: " << (result.leftOut == 1 ? "its file" : "their files")
+             << " could not be read as CORVANE 74 presets.";
+    return text;
 }
 
 // ---- Delete ---------------------------------------------------------------------------------
@@ -344,6 +379,41 @@ void ZentrikAudioProcessorEditor::confirmDeleteCurrentPreset()
 
 void ZentrikAudioProcessorEditor::deletePresetConfirmed (int index)
 {
-    processor.deleteUserPreset (index);
+    const auto& userPresets = processor.userPresets.getPresets();
+    if (index < 0 || index >= (int) userPresets.size())
+        return;
+
+    const auto preset = userPresets[(size_t) index];
+    const bool deleted = processor.deleteUserPreset (index);
     rebuildPresetList();
+    if (deleted)
+        return;
+
+    // The file is still there: it is lost for good only when the user says so in so many words.
+    SafeEditor safeThis (this);
+    showConfirmDialog ("Delete Permanently?",
+                       "\"" + preset.name + "\" could not be moved to the trash; delete it permanently?",
+                       "Delete Permanently",
+                       [safeThis, file = preset.path]
+                       {
+                           if (safeThis != nullptr)
+                               safeThis->deletePermanentlyConfirmed (file);
+                       });
+}
+
+void ZentrikAudioProcessorEditor::deletePermanentlyConfirmed (const juce::File& file)
+{
+    // Looked up again: the list may have changed while the question was open.
+    const auto& userPresets = processor.userPresets.getPresets();
+    const auto found = std::find_if (userPresets.begin(), userPresets.end(),
+                                     [&file] (const UserPreset& preset) { return preset.path == file; });
+    if (found == userPresets.end())
+        return;
+
+    const auto name = found->name;
+    const bool deleted = processor.deleteUserPreset ((int) std::distance (userPresets.begin(), found),
+                                                     UserPresetStore::Removal::permanently);
+    rebuildPresetList();
+    if (! deleted)
+        showMessage ("Delete Preset", "Sorry, \"" + name + "\" could not be deleted.");
 }

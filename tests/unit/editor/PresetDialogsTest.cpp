@@ -1,4 +1,5 @@
 #include "platform/FolderBrowser.h"
+#include "support/FileFailures.h"
 #include "support/PresetBarRig.h"
 
 #include <cstdlib>
@@ -215,6 +216,93 @@ TEST_F (PresetDialogsTest, DeletingAsksThenMovesThePresetToTheTrash)
     EXPECT_EQ (openDialog(), nullptr);
 }
 
+#if JUCE_LINUX || JUCE_BSD
+// Where the trash cannot take the file, the preset is kept and the user is asked, in so many
+// words, before it is lost for good.
+TEST_F (PresetDialogsTest, WhatTheTrashCannotTakeIsDeletedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("Gone Soon", "Temp"));
+    ASSERT_TRUE (processor->saveUserPreset ("Other", "Temp"));
+    ASSERT_TRUE (processor->loadUserPreset (indexOf ("Temp", "Gone Soon")));
+    const auto file = processor->currentUserPresetFile;
+    const auto selected = processor->selectedPresetId.load();
+    home.trashFolder().getParentDirectory().createDirectory();
+    ASSERT_TRUE (home.trashFolder().replaceWithText ("in the way"));
+    tick();
+
+    for (const int answerToSecondQuestion : { 0, 1 })
+    {
+        SCOPED_TRACE (answerToSecondQuestion);
+        editor->confirmDeleteCurrentPreset();
+        answer (1);
+
+        auto* question = openDialog();
+        ASSERT_NE (question, nullptr) << "the failure is not passed over in silence";
+        EXPECT_EQ (question->getName(), "Delete Permanently?");
+        EXPECT_EQ (messageOf (*question), "\"Gone Soon\" could not be moved to the trash; delete it permanently?");
+        EXPECT_TRUE (file.existsAsFile()) << "nothing is lost before the answer";
+        EXPECT_EQ (processor->selectedPresetId.load(), selected);
+
+        answer (answerToSecondQuestion);
+        EXPECT_EQ (file.existsAsFile(), answerToSecondQuestion == 0);
+        EXPECT_EQ (listing().contains ("Temp/Gone Soon"), answerToSecondQuestion == 0);
+        EXPECT_EQ (processor->selectedPresetId.load(), answerToSecondQuestion == 0 ? selected : 0);
+        EXPECT_EQ (openDialog(), nullptr);
+    }
+    EXPECT_EQ (listing(), juce::StringArray ("Temp/Other"));
+}
+#endif
+
+// The Save dialog proposes the selected preset's listed name and pack; saving them unchanged asks
+// the one question and replaces that very file, wherever it lies and whatever it is called.
+TEST_F (PresetDialogsTest, SavingTheSelectedPresetUnchangedReplacesItsOwnFile)
+{
+    struct Case
+    {
+        const char* file; // relative to the preset folder
+        const char* pack;
+        const char* name;
+    };
+    const Case cases[] {
+        { "Top.k74preset", "My Presets", "Top" },
+        { "Old/Bass/Deep.k74preset", "Bass", "Deep" },
+        { "P/Aux.k74preset", "P", "Aux" },
+        { "P/Lead #1.k74preset", "P", "Lead #1" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.file);
+        const auto file = presetFolder().getChildFile (c.file);
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithText (presettest::presetText ({ { "CUTOFF", "900" } })));
+        processor->rescanUserPresets();
+        ASSERT_TRUE (processor->loadUserPreset (indexOf (c.pack, c.name)));
+        const auto before = listing();
+
+        presettest::setReal (*processor, "CUTOFF", 2500.0f);
+        editor->showSaveDialog();
+        auto* dialog = openDialog();
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_EQ (fieldText (*dialog, "name"), c.name);
+        EXPECT_EQ (fieldText (*dialog, "pack"), c.pack);
+        answer (1);
+
+        auto* confirm = openDialog();
+        ASSERT_NE (confirm, nullptr);
+        EXPECT_EQ (confirm->getName(), "Replace Preset?");
+        answer (1);
+        EXPECT_EQ (listing(), before) << "no second entry of the same name";
+        const auto index = indexOf (c.pack, c.name);
+        EXPECT_EQ (processor->selectedPresetId.load(), 10000 + index);
+        presettest::setReal (*processor, "CUTOFF", 400.0f);
+        ASSERT_TRUE (processor->loadUserPreset (index));
+        EXPECT_NEAR (presettest::getReal (*processor, "CUTOFF"), 2500.0f, 0.5f) << "the file itself was replaced";
+
+        presetFolder().deleteRecursively();
+        processor->rescanUserPresets();
+    }
+}
+
 TEST_F (PresetDialogsTest, ImportReportsWhatItFound)
 {
     ASSERT_TRUE (processor->saveUserPreset ("One", "Trio"));
@@ -250,6 +338,75 @@ TEST_F (PresetDialogsTest, ImportReportsWhatItFound)
     editor->importFileChosen (home.documents.getChildFile ("missing.k74pack"));
     EXPECT_EQ (openDialog(), nullptr);
     EXPECT_EQ (store().getNumPresets(), 7);
+}
+
+#if JUCE_LINUX || JUCE_BSD
+// A file whose presets could not be written, or a pack of more presets than a pack can hold, is
+// not reported as holding no preset.
+TEST_F (PresetDialogsTest, ImportSaysWhyNothingWasImported)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("One", "Trio"));
+    ASSERT_TRUE (processor->saveUserPreset ("Two", "Trio"));
+    ASSERT_TRUE (processor->saveUserPreset ("Three", "Trio"));
+    const auto packFile = home.documents.getChildFile ("Trio.k74pack");
+    ASSERT_TRUE (store().exportPack ("Trio", packFile));
+    presetFolder().getChildFile ("Trio").deleteRecursively();
+    processor->rescanUserPresets();
+
+    ASSERT_TRUE (presetFolder().setReadOnly (true));
+    {
+        filefailures::ScopedPermissionsEnforced enforced;
+        editor->importFileChosen (packFile);
+    }
+    presetFolder().setReadOnly (false);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "This file holds 3 presets, but none could be saved in:\n" + presetFolder().getFullPathName());
+    answer (1);
+
+    const auto count = UserPresetStore::maxPresetsPerPack + 1;
+    juce::String crowded ("<CORVANE74_PACK name=\"Crowd\">");
+    for (int i = 0; i < count; ++i)
+        crowded << "<CORVANE74_PRESET name=\"P\"/>";
+    const auto crowdFile = home.documents.getChildFile ("Crowd.k74pack");
+    ASSERT_TRUE (crowdFile.replaceWithText (crowded + "</CORVANE74_PACK>"));
+    editor->importFileChosen (crowdFile);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "This pack holds " + juce::String (count) + " presets, more than the "
+                                              + juce::String (count - 1) + " a pack can hold. Nothing was imported.");
+    answer (1);
+    EXPECT_EQ (store().getNumPresets(), 0);
+}
+#endif
+
+// An export says why it wrote nothing, and what it left out when it did write.
+TEST_F (PresetDialogsTest, ExportSaysWhatItLeftOutAndWhyItFailed)
+{
+    // Three presets of about 6 MB each: each fits a file, together they do not.
+    const auto padding = juce::String::repeatedString ("x", 6 * 1000 * 1000);
+    ASSERT_TRUE (presetFolder().getChildFile ("Fat").createDirectory());
+    for (const auto* name : { "A", "B", "C" })
+        ASSERT_TRUE (presetFolder().getChildFile ("Fat").getChildFile (juce::String (name) + ".k74preset").replaceWithText (
+            presettest::presetText ({}, "name=\"x\" pack=\"Fat\" padding=\"" + padding + "\"")));
+    processor->rescanUserPresets();
+
+    const auto fatFile = home.documents.getChildFile ("Fat.k74pack");
+    editor->exportPackFileChosen (fatFile, "Fat");
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack \"Fat\" could not be exported: its 3 presets make a file over 16 MiB, "
+                                          "which could not be imported again. Move some of them into another pack and export each.");
+    answer (1);
+    EXPECT_FALSE (fatFile.exists());
+
+    // Unreadable presets are left out, and the message says so.
+    ASSERT_TRUE (processor->saveUserPreset ("Good", "Mixed"));
+    for (const auto* name : { "Broken", "Cut" })
+        ASSERT_TRUE (presetFolder().getChildFile ("Mixed").getChildFile (juce::String (name) + ".k74preset").replaceWithText ("<CORVANE74_PRESET"));
+    processor->rescanUserPresets();
+    editor->exportPackFileChosen (home.documents.getChildFile ("Mixed.k74pack"), "Mixed");
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "The pack \"Mixed\" was exported. Share this file to give your sounds to a friend.\n\n"
+                                          "2 presets were left out: their files could not be read as CORVANE 74 presets.");
+    answer (1);
 }
 
 // The chooser asked about the file as typed; the pack goes to the ".k74pack" file of that name,

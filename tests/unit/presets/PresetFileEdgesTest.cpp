@@ -4,12 +4,15 @@
 #include "support/FileLookupCounter.h"
 #include "support/PresetTestRig.h"
 
+#include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
+#include "support/FileFailures.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -135,23 +138,156 @@ TEST_F (PresetFileEdgesTest, SameNamedPresetsAreNumberedWithoutRecheckingEveryNu
         }
     }
 
+}
+
+// Bracketed numbers of one base name are one family: "P (2)" after three copies of "P (1)" takes
+// the next number of the family, as juce::File::getNonexistentSibling would.
+TEST_F (PresetFileEdgesTest, BracketedNamesAreNumberedAsOneFamily)
+{
+    EXPECT_EQ (processor->importPresetFile (outsideFile ("b.k74pack", packOf ("Br", { "P (1)", "P (1)", "P (1)", "P (2)", "P (3)", "P (9)", "P (2)" }))), 7);
+    const auto names = namesIn ("Br");
+    for (const auto* name : { "P (1)", "P (2)", "P (3)", "P (4)", "P (5)", "P (9)", "P (6)" })
+        EXPECT_TRUE (names.contains (name)) << name << " in " << names.joinIntoString (", ");
+    EXPECT_EQ (names.size(), 7);
+}
+
 #if JUCE_LINUX
-    // Each copy costs the same few questions to the file system, however many copies came before
-    // it: twice the presets, about twice the lookups (walking up from 2 each time gives four).
-    auto lookupsFor = [this] (int count)
+// Each preset costs the same few questions to the file system, however many came before it and
+// whatever their names: twice the presets, about twice the lookups. Walking up from the preset's
+// own number each time would give four times as many.
+TEST_F (PresetFileEdgesTest, ImportLookupsGrowLinearlyForEveryNamingPattern)
+{
+    struct Pattern
     {
-        const auto pack = outsideFile ("same.k74pack", packOf ("Same", repeated ("Pad", count)));
-        FileLookupCounter counter;
-        EXPECT_EQ (processor->importPresetFile (pack), count);
-        const auto lookups = counter.count();
-        presetFolder().getChildFile ("Same").deleteRecursively();
-        return (double) lookups;
+        const char* what;
+        std::function<juce::StringArray (int)> names;
     };
-    const auto fewer = lookupsFor (100);
-    const auto more = lookupsFor (200);
-    EXPECT_GT (fewer, 0.0) << "the counter sees the file system";
-    EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 100 presets, " << more << " for 200";
+    const Pattern patterns[] {
+        { "one name", [] (int n) { return repeated ("Pad", n); } },
+        { "copies of P (1), then P (2) to P (n+1)",
+          [] (int n)
+          {
+              auto names = repeated ("P (1)", n);
+              for (int i = 2; i <= n + 1; ++i)
+                  names.add ("P (" + juce::String (i) + ")");
+              return names;
+          } },
+        { "the same, counting down",
+          [] (int n)
+          {
+              auto names = repeated ("P (1)", n);
+              for (int i = n + 1; i >= 2; --i)
+                  names.add ("P (" + juce::String (i) + ")");
+              return names;
+          } },
+        { "copies of Pad, then Pad2 to Pad(n+1)",
+          [] (int n)
+          {
+              auto names = repeated ("Pad", n);
+              for (int i = 2; i <= n + 1; ++i)
+                  names.add ("Pad" + juce::String (i));
+              return names;
+          } },
+    };
+    for (const auto& pattern : patterns)
+    {
+        SCOPED_TRACE (pattern.what);
+        auto lookupsFor = [this, &pattern] (int count)
+        {
+            const auto names = pattern.names (count);
+            const auto pack = outsideFile ("same.k74pack", packOf ("Same", names));
+            FileLookupCounter counter;
+            EXPECT_EQ (processor->importPresetFile (pack), names.size());
+            const auto lookups = counter.count();
+            presetFolder().getChildFile ("Same").deleteRecursively();
+            return (double) lookups;
+        };
+        const auto fewer = lookupsFor (100);
+        const auto more = lookupsFor (200);
+        EXPECT_GT (fewer, 0.0) << "the counter sees the file system";
+        EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 100, " << more << " for 200";
+    }
+}
 #endif
+
+// No pack the product writes holds more presets than an import takes: a pack file is at most
+// maxFileBytes, and no preset the product writes is smaller than its document with every value
+// written as one digit.
+TEST_F (PresetFileEdgesTest, APackOfMorePresetsThanTheProductCouldWriteIsRefusedWhole)
+{
+    auto smallest = store().createPresetXml ({}, {});
+    for (auto* parameters : smallest->getChildIterator())
+        for (auto* parameter : parameters->getChildIterator())
+            parameter->setAttribute ("value", "0");
+    const auto smallestBytes = (juce::int64) smallest->toString (juce::XmlElement::TextFormat().withoutHeader()).getNumBytesAsUTF8();
+    EXPECT_GE (UserPresetStore::maxPresetsPerPack * smallestBytes, presetfiles::maxFileBytes)
+        << "a pack of presets of " << smallestBytes << " bytes holds more than the import takes";
+    std::printf ("[ figures  ] the smallest preset: at least %d bytes, so at most %d in a pack\n", (int) smallestBytes,
+                 (int) (presetfiles::maxFileBytes / smallestBytes));
+
+    for (const int extra : { 0, 1 })
+    {
+        const int count = UserPresetStore::maxPresetsPerPack + extra;
+        const auto pack = outsideFile ("crowd.k74pack", packOf ("Crowd", repeated ("P", count)));
+        const auto result = processor->importPresets (pack);
+        EXPECT_EQ (result.found, count);
+        EXPECT_EQ (result.tooManyPresets, extra > 0);
+        EXPECT_EQ (result.written, extra > 0 ? 0 : count);
+        EXPECT_EQ (namesIn ("Crowd").size(), extra > 0 ? 0 : count);
+        presetFolder().getChildFile ("Crowd").deleteRecursively();
+        processor->rescanUserPresets();
+    }
+    EXPECT_FALSE (presetFolder().getChildFile ("Crowd").exists());
+}
+
+#if JUCE_LINUX || JUCE_BSD
+// On a disk without hard links (FAT, exFAT, many network mounts) an import still writes each preset
+// under a free name, never over an existing file and never leaving a part of one.
+TEST_F (PresetFileEdgesTest, ImportWorksOnADiskWithoutHardLinks)
+{
+    for (const bool renameWithoutReplaceWorks : { true, false })
+    {
+        SCOPED_TRACE (renameWithoutReplaceWorks ? "rename without replacing" : "neither link nor that rename");
+        for (const auto* name : { "One", "Two", "Three" })
+            ASSERT_TRUE (processor->saveUserPreset (name, "Trip"));
+        const auto packFile = home.root.getChildFile ("Trip.k74pack");
+        ASSERT_TRUE (store().exportPack ("Trip", packFile));
+        const auto folder = presetFolder().getChildFile ("Trip");
+        ASSERT_TRUE (folder.deleteRecursively());
+        processor->rescanUserPresets();
+
+        {
+            filefailures::ScopedNoHardLinks noLinks (renameWithoutReplaceWorks);
+            EXPECT_EQ (processor->importPresetFile (packFile), 3);
+            const auto first = folder.getChildFile ("One.k74preset").loadFileAsString();
+            EXPECT_EQ (processor->importPresetFile (packFile), 3) << "the same again beside them";
+            EXPECT_EQ (folder.getChildFile ("One.k74preset").loadFileAsString(), first) << "nothing replaced";
+
+            // A single preset whose name is taken is numbered, not written over.
+            const auto single = outsideFile ("one.k74preset", presetText ({}, "name=\"One\" pack=\"Trip\""));
+            EXPECT_EQ (processor->importPresetFile (single), 1);
+        }
+        EXPECT_EQ (namesIn ("Trip"), (juce::StringArray { "One", "One2", "One3", "Three", "Three2", "Two", "Two2" }));
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 7) << "no temporary file is left";
+        EXPECT_EQ (folder.getChildFile ("One.k74preset").loadFileAsString(), folder.getChildFile ("One2.k74preset").loadFileAsString()
+                                                                                   .replace ("name=\"One2\"", "name=\"One\""));
+        folder.deleteRecursively();
+        processor->rescanUserPresets();
+    }
+}
+#endif
+
+// A preset that names no pack imports where a save into "My Presets" writes, so saving it again
+// from the editor replaces it instead of adding a second "My Presets" entry.
+TEST_F (PresetFileEdgesTest, ImportWithoutAPackWritesWhereASaveIntoMyPresetsWould)
+{
+    const auto file = outsideFile ("n.k74preset", presetText ({}, "name=\"Loose\" pack=\"\""));
+    EXPECT_EQ (processor->importPresetFile (file), 1);
+    const auto written = presetFolder().getChildFile ("My Presets/Loose.k74preset");
+    EXPECT_TRUE (written.existsAsFile());
+    EXPECT_FALSE (presetFolder().getChildFile ("Loose.k74preset").exists());
+    EXPECT_EQ (UserPresetStore::getSaveFile ("Loose", "My Presets"), written);
+    EXPECT_EQ (listing(), juce::StringArray ("My Presets/Loose"));
 }
 
 #if JUCE_LINUX || JUCE_BSD
@@ -251,23 +387,35 @@ TEST_F (PresetFileEdgesTest, ALinkThatLeadsNowhereTakesTheNameLikeAFile)
 //==============================================================================
 TEST_F (PresetFileEdgesTest, WritersRefuseWhatTheReaderCouldNotReadBack)
 {
-    // A pack export: every preset is about 15 KB, so 1,100 of them pass the reader's limit.
-    const auto fullPreset = store().createPresetXml ("Full", "Big")->toString();
-    for (int i = 0; i < 1100; ++i)
+    // A pack export of presets as users make them, every value edited: the export of too many
+    // says so and how many there are, one of fewer reads back whole.
+    juce::Random random (74);
+    for (auto* parameter : presetparams::getRangedParameters (*processor))
+        parameter->setValueNotifyingHost (random.nextFloat());
+    const auto fullPreset = store().createPresetXml ("Full Preset Edited", "Big")->toString();
+    // In a pack every line of a preset is indented two more spaces.
+    const int fitting = (int) (presetfiles::maxFileBytes / (fullPreset.getNumBytesAsUTF8() + 1000));
+    const int tooMany = (int) (presetfiles::maxFileBytes / fullPreset.getNumBytesAsUTF8()) + 10;
+    for (int i = 0; i < tooMany; ++i)
         writeFile ("Big/P" + juce::String (i).paddedLeft ('0', 4) + ".k74preset", fullPreset);
     store().rescan();
 
     const auto packFile = home.root.getChildFile ("Big.k74pack");
-    EXPECT_FALSE (store().exportPack ("Big", packFile)) << "reported as exported, but it could never be imported";
+    const auto refused = store().exportPackReporting ("Big", packFile);
+    EXPECT_FALSE (refused.written) << "reported as exported, but it could never be imported";
+    EXPECT_TRUE (refused.tooLarge);
+    EXPECT_EQ (refused.presets, tooMany);
     EXPECT_FALSE (packFile.exists());
 
-    for (int i = 1000; i < 1100; ++i)
-        presetFolder().getChildFile ("Big/P" + juce::String (i) + ".k74preset").deleteFile();
+    for (int i = fitting; i < tooMany; ++i)
+        presetFolder().getChildFile ("Big/P" + juce::String (i).paddedLeft ('0', 4) + ".k74preset").deleteFile();
     store().rescan();
-    ASSERT_TRUE (store().exportPack ("Big", packFile)) << "1,000 full presets still fit";
+    ASSERT_TRUE (store().exportPack ("Big", packFile)) << fitting << " edited presets still fit";
     const auto readBack = presetfiles::readXmlFile (packFile);
     ASSERT_NE (readBack, nullptr);
-    EXPECT_EQ (readBack->getNumChildElements(), 1000);
+    EXPECT_EQ (readBack->getNumChildElements(), fitting);
+    std::printf ("[ figures  ] an edited preset: %d bytes; %d of them export, %d are too many\n",
+                 (int) fullPreset.getNumBytesAsUTF8(), fitting, tooMany);
 
     // An imported preset that fits as it came but not once written out with the format's
     // indentation and line ends.

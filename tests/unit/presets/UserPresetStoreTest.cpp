@@ -1,11 +1,13 @@
 // The user preset store through the processor: listing, sorting and naming rules, save, load,
 // delete, and the selection that follows every change.
+#include "support/FileFailures.h"
 #include "support/PresetTestRig.h"
 
 #include "presets/PresetFileNames.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using presettest::getDefault;
@@ -183,19 +185,147 @@ TEST_F (UserPresetStoreTest, DeleteTrashesTheFileAndTidiesItsPackFolder)
     EXPECT_FALSE (processor->deleteUserPreset (-1));
 }
 
-TEST_F (UserPresetStoreTest, AFileThatCannotBeTrashedIsDeleted)
+#if JUCE_LINUX || JUCE_BSD
+// Whatever keeps the trash from taking the file, the preset stays, listed and selected, until the
+// user agrees to delete it for good.
+TEST_F (UserPresetStoreTest, AFileTheTrashCannotTakeIsKeptUntilDeletedForGood)
 {
-    writeFile ("Bass/Gone.k74preset", presetText ({}));
-    writeFile ("Bass/Stays.k74preset", presetText ({}));
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File& trash)> block;
+    };
+    const Case cases[] {
+        { "a plain file where the trash folder would be",
+          [] (const juce::File& trash) { trash.getParentDirectory().createDirectory(); trash.replaceWithText ("in the way"); } },
+        { "a trash whose folders cannot be written",
+          [] (const juce::File& trash)
+          {
+              trash.getChildFile ("files").createDirectory();
+              trash.getChildFile ("info").createDirectory();
+              trash.getChildFile ("files").setReadOnly (true);
+              trash.getChildFile ("info").setReadOnly (true);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto file = writeFile ("Bass/Gone.k74preset", presetText ({ { "CUTOFF", "900" } }));
+        writeFile ("Bass/Stays.k74preset", presetText ({}));
+        processor->rescanUserPresets();
+        ASSERT_TRUE (processor->loadUserPreset (indexOf ("Bass", "Gone")));
+        const auto selected = processor->selectedPresetId.load();
+        c.block (home.trashFolder());
+
+        {
+            filefailures::ScopedPermissionsEnforced enforced;
+            EXPECT_FALSE (processor->deleteUserPreset (indexOf ("Bass", "Gone")));
+        }
+        EXPECT_EQ (file.loadFileAsString(), presetText ({ { "CUTOFF", "900" } }));
+        EXPECT_EQ (listing(), (juce::StringArray { "Bass/Gone", "Bass/Stays" }));
+        EXPECT_EQ (processor->selectedPresetId.load(), selected);
+        EXPECT_EQ (processor->currentUserPresetFile, file);
+
+        ASSERT_TRUE (processor->deleteUserPreset (indexOf ("Bass", "Gone"), UserPresetStore::Removal::permanently));
+        EXPECT_FALSE (file.exists());
+        EXPECT_EQ (listing(), (juce::StringArray { "Bass/Stays" }));
+        EXPECT_EQ (processor->selectedPresetId.load(), 0);
+
+        home.trashFolder().getChildFile ("files").setReadOnly (false);
+        home.trashFolder().getChildFile ("info").setReadOnly (false);
+        home.trashFolder().deleteRecursively();
+        presetFolder().deleteRecursively();
+    }
+}
+#endif
+
+// A preset saved again under its listed name and pack replaces its own file, wherever that lies
+// and whatever it is called, instead of adding a second entry that looks the same.
+TEST_F (UserPresetStoreTest, SavingAListedPresetAgainReplacesItsOwnFile)
+{
+    const auto longName = juce::String::repeatedString ("n", 140);
+    struct Case
+    {
+        juce::String file; // relative to the preset folder
+        juce::String pack, name;
+    };
+    const Case cases[] {
+        { "Top.k74preset", "My Presets", "Top" },
+        { "Old/Bass/Deep.k74preset", "Bass", "Deep" },
+        { "P/Aux.k74preset", "P", "Aux" },
+        { "P/Lead #1.k74preset", "P", "Lead #1" },
+        { "P/Trailing..k74preset", "P", "Trailing." },
+        { "P/" + longName + ".k74preset", "P", longName },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.file.toStdString());
+        const auto file = writeFile (c.file, presetText ({ { "CUTOFF", "900" } }));
+        processor->rescanUserPresets();
+        const auto index = indexOf (c.pack, c.name);
+        ASSERT_GE (index, 0) << listing().joinIntoString (", ");
+        ASSERT_TRUE (processor->loadUserPreset (index));
+        const auto before = listing();
+
+        EXPECT_EQ (store().getSaveTarget (c.name, c.pack, file), file);
+        setReal (*processor, "CUTOFF", 2500.0f);
+        ASSERT_TRUE (processor->saveUserPreset (c.name, c.pack));
+        EXPECT_EQ (listing(), before) << "no second entry";
+        EXPECT_EQ (processor->currentUserPresetFile, file);
+        EXPECT_EQ (processor->selectedPresetId.load(), 10000 + index);
+        setReal (*processor, "CUTOFF", 400.0f);
+        ASSERT_TRUE (processor->loadUserPreset (index));
+        EXPECT_NEAR (getReal (*processor, "CUTOFF"), 2500.0f, 0.5f);
+
+        presetFolder().deleteRecursively();
+    }
+
+    // Two files listed alike: the selected one is replaced; without a selection the first listed.
+    const auto nested = writeFile ("Old/Bass/Deep.k74preset", presetText ({}));
+    const auto plain = writeFile ("Bass/Deep.k74preset", presetText ({}));
     processor->rescanUserPresets();
+    EXPECT_EQ (store().getSaveTarget ("Deep", "Bass", nested), nested);
+    EXPECT_EQ (store().getSaveTarget ("Deep", "Bass", plain), plain);
+    EXPECT_EQ (store().getSaveTarget ("Deep", "Bass", {}), store().getPresets()[(size_t) indexOf ("Bass", "Deep")].path);
+    // Another name or pack is a new file as before.
+    EXPECT_EQ (store().getSaveTarget ("Deep 2", "Bass", nested), presetFolder().getChildFile ("Bass/Deep 2.k74preset"));
+    EXPECT_EQ (store().getSaveTarget ("Deep", "Old", nested), presetFolder().getChildFile ("Old/Deep.k74preset"));
+}
 
-    // A plain file where the trash folder would be: the trash cannot take anything.
-    home.trashFolder().getParentDirectory().createDirectory();
-    ASSERT_TRUE (home.trashFolder().replaceWithText ("in the way"));
+// A save killed between writing its temporary file and moving it into place leaves the hidden
+// file behind; the next scan removes it, and nothing else.
+TEST_F (UserPresetStoreTest, AScanRemovesTemporaryFilesLeftByAnUnfinishedSave)
+{
+    struct Case
+    {
+        const char* file;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] {
+        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a67.tmp", true, true },
+        { ".Top.k74preset.1.tmp", true, true },
+        { "Bass/.Acid.k74preset.77aa.tmp", false, false },          // a save in progress elsewhere
+        { "Bass/.notes.tmp", true, false },                         // not of the store's naming
+        { "Bass/.Acid.k74preset.xyz.tmp", true, false },
+        { "Bass/Acid.k74preset.3f9a.tmp", true, false },            // not hidden
+        { "Bass/.Acid.txt.3f9a.tmp", true, false },                 // not a preset's
+        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a6789.tmp", true, false }, // more digits than written
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = writeFile (c.file, "<CORVANE74_PRESET");
+        if (c.old)
+            ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+    }
+    writeFile ("Bass/Acid.k74preset", presetText ({}));
 
-    ASSERT_TRUE (processor->deleteUserPreset (indexOf ("Bass", "Gone")));
-    EXPECT_FALSE (presetFolder().getChildFile ("Bass/Gone.k74preset").exists());
-    EXPECT_EQ (listing(), (juce::StringArray { "Bass/Stays" }));
+    processor->rescanUserPresets();
+    for (const auto& c : cases)
+        EXPECT_EQ (presetFolder().getChildFile (c.file).exists(), ! c.removed) << c.file;
+    EXPECT_EQ (listing(), (juce::StringArray { "Bass/Acid" }));
 }
 
 TEST_F (UserPresetStoreTest, SelectionFollowsDeletesAndRescans)
@@ -296,6 +426,14 @@ TEST (PresetFileNamesTest, CleaningDropsInvisibleAndNonCharactersAndGuardsWindow
         { text ({ 'l', 0xd800, 'o', 0xdfff }), "lo" }, // lone surrogates
         { text ({ 'f', 0x110000, 'x' }), "fx" },        // beyond the last code point
         { text ({ 'n', 0xa0, 'b', 0x202f, 'c', 0x2065, 'd', 0x206a }), text ({ 'n', 0xa0, 'b', 0x202f, 'c', 0x2065, 'd', 0x206a }) },
+        // Invisible: zero-width space, the bidirectional marks, soft hyphen, line and paragraph
+        // separators, the non-characters at the end of the plane.
+        { text ({ 'L', 0x200b, 'e', 0x200e, 'a', 0x200f, 'd', 0xad }), "Lead" },
+        { text ({ 'P', 0x2028, 'a', 0x2029, 'd', 0xfffe, 0xffff }), "Pad" },
+        // The emoji presentation selector alone, or after what shows no emoji, is invisible too.
+        { text ({ 0xfe0f, 'K', 'e', 'y', 's', 0xfe0f }), "Keys" },
+        { text ({ 'H', 'i', ' ', 0xfe0f, 0x2764, 0xfe0f, 0xfe0f }), text ({ 'H', 'i', ' ', 0x2764, 0xfe0f }) },
+        { text ({ 0x2b50, 0xfe0f, ' ', 'S', 't', 'a', 'r' }), text ({ 0x2b50, 0xfe0f, ' ', 'S', 't', 'a', 'r' }) },
         { "CON", "CON_" },
         { "con", "con_" },
         { "Prn", "Prn_" },

@@ -1,0 +1,44 @@
+#include "support/NoHardLinks.h"
+
+#if defined(__linux__)
+ #include <cerrno>
+ #include <dlfcn.h>
+
+std::atomic<bool> filefailures::ScopedNoHardLinks::linkRefused { false };
+std::atomic<bool> filefailures::ScopedNoHardLinks::renameNoReplaceRefused { false };
+
+namespace
+{
+template <typename Function>
+Function next (const char* name)
+{
+    return reinterpret_cast<Function> (::dlsym (RTLD_NEXT, name));
+}
+} // namespace
+
+// The C library's declarations are not needed: only the symbol names matter, as in
+// FileLookupCounter.cpp. Each call goes on to the real one unless a scope refuses it.
+extern "C" int link (const char* from, const char* to)
+{
+    if (filefailures::ScopedNoHardLinks::linkRefused)
+    {
+        errno = EPERM;
+        return -1;
+    }
+    using Function = int (*) (const char*, const char*);
+    static const auto real = next<Function> ("link");
+    return real (from, to);
+}
+
+extern "C" int renameat2 (int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
+{
+    if (filefailures::ScopedNoHardLinks::renameNoReplaceRefused && flags != 0)
+    {
+        errno = EINVAL;
+        return -1;
+    }
+    using Function = int (*) (int, const char*, int, const char*, unsigned int);
+    static const auto real = next<Function> ("renameat2");
+    return real (fromDir, from, toDir, to, flags);
+}
+#endif
