@@ -1,9 +1,13 @@
-// The time a pack import takes when every preset in it has the same name, through the processor
-// as the editor's import calls it. Each copy takes the next free numbered name, so this shows
-// whether finding that name costs more with every preset already written.
-// Run by hand:  ./bench_ImportBench [preset count ...]   (default 1000 4000 10000)
+// The time a pack import takes through the processor as the editor's import calls it, for packs
+// whose names make each copy look for the next free numbered name: every preset of one name, and
+// n copies of "P (1)" followed by "P (2)" to "P (n+1)", whose bracketed numbers walk into each other.
+// Finding that name must not cost more with every preset already written.
+// Run by hand:  ./bench_ImportBench [same|brackets] [preset count ...]   (default: both, 300 600 1200)
+// The bracketed pack of n presets holds n/2 copies of "P (1)". A pack of more presets than the
+// product could have written is refused unread, so the count also shows what that refusal costs.
 // It works in a fresh folder under the temporary folder and points HOME and the documents folder
-// there, so the real preset folder is never touched.
+// there, so the real preset folder is never touched. For figures that leave the disk out, point
+// TMPDIR at a RAM disk.
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <juce_events/juce_events.h>
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdlib.h>
 #include <vector>
 
@@ -27,14 +32,24 @@ juce::File makeScratchHome()
     return juce::File (juce::String::fromUTF8 (pattern.c_str()));
 }
 
-juce::String sameNamedPack (int count)
+void addPreset (juce::String& text, const juce::String& name)
+{
+    text << "<CORVANE74_PRESET name=\"" << name << "\" pack=\"Same\" version=\"2\"><PARAMS><PARAM id=\"CUTOFF\" value=\"900\"/></PARAMS></CORVANE74_PRESET>\n";
+}
+
+// The pack and the number of presets in it.
+std::pair<juce::String, int> makePack (bool brackets, int count)
 {
     juce::String text;
-    text.preallocateBytes ((size_t) count * 100 + 200);
+    text.preallocateBytes ((size_t) count * 220 + 200);
     text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CORVANE74_PACK name=\"Same\" version=\"1\">\n";
-    for (int i = 0; i < count; ++i)
-        text << "<CORVANE74_PRESET name=\"Pad\" pack=\"Same\" version=\"2\"><PARAMS><PARAM id=\"CUTOFF\" value=\"900\"/></PARAMS></CORVANE74_PRESET>\n";
-    return text + "</CORVANE74_PACK>\n";
+    const int copies = brackets ? count / 2 : count;
+    for (int i = 0; i < copies; ++i)
+        addPreset (text, brackets ? "P (1)" : "Pad");
+    if (brackets)
+        for (int i = 2; i <= count - copies + 1; ++i)
+            addPreset (text, "P (" + juce::String (i) + ")");
+    return { text + "</CORVANE74_PACK>\n", count };
 }
 } // namespace
 
@@ -42,40 +57,53 @@ int main (int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
 
+    std::vector<bool> patterns;
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i)
-        counts.push_back (std::atoi (argv[i]));
-    if (counts.empty())
-        counts = { 1000, 4000, 10000 };
-
-    std::printf ("%10s %12s %10s %14s\n", "presets", "pack bytes", "seconds", "ms per preset");
-    for (const int count : counts)
     {
-        const auto home = makeScratchHome();
-        if (home == juce::File())
-            return 1;
-        const auto documents = home.getChildFile ("Documents");
-        documents.createDirectory();
-        ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        ::setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-        ::setenv ("XDG_DOCUMENTS_DIR", documents.getFullPathName().toRawUTF8(), 1);
+        if (std::strcmp (argv[i], "same") == 0 || std::strcmp (argv[i], "brackets") == 0)
+            patterns.push_back (std::strcmp (argv[i], "brackets") == 0);
+        else
+            counts.push_back (std::atoi (argv[i]));
+    }
+    if (patterns.empty())
+        patterns = { false, true };
+    if (counts.empty())
+        counts = { 300, 600, 1200 };
 
-        const auto pack = home.getChildFile ("Same.k74pack");
-        pack.replaceWithText (sameNamedPack (count));
-
-        int imported = 0;
-        double seconds = 0.0;
+    std::printf ("%10s %10s %12s %10s %14s\n", "pattern", "presets", "pack bytes", "seconds", "ms per preset");
+    for (const bool brackets : patterns)
+    {
+        for (const int count : counts)
         {
-            ZentrikAudioProcessor processor;
-            const auto start = Clock::now();
-            imported = processor.importPresetFile (pack);
-            seconds = std::chrono::duration<double> (Clock::now() - start).count();
-        }
+            const auto home = makeScratchHome();
+            if (home == juce::File())
+                return 1;
+            const auto documents = home.getChildFile ("Documents");
+            documents.createDirectory();
+            ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+            ::setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+            ::setenv ("XDG_DOCUMENTS_DIR", documents.getFullPathName().toRawUTF8(), 1);
 
-        std::printf ("%10d %12lld %10.2f %14.3f%s\n", count, (long long) pack.getSize(), seconds,
-                     1000.0 * seconds / juce::jmax (1, count), imported == count ? "" : "  (not all imported)");
-        std::fflush (stdout);
-        home.deleteRecursively();
+            const auto [text, presets] = makePack (brackets, count);
+            const auto pack = home.getChildFile ("Same.k74pack");
+            pack.replaceWithText (text);
+
+            int imported = 0;
+            double seconds = 0.0;
+            {
+                ZentrikAudioProcessor processor;
+                const auto start = Clock::now();
+                imported = processor.importPresetFile (pack);
+                seconds = std::chrono::duration<double> (Clock::now() - start).count();
+            }
+
+            std::printf ("%10s %10d %12lld %10.2f %14.3f%s\n", brackets ? "brackets" : "same", presets, (long long) pack.getSize(),
+                         seconds, 1000.0 * seconds / juce::jmax (1, presets),
+                         imported == presets ? "" : "  (not all imported)");
+            std::fflush (stdout);
+            home.deleteRecursively();
+        }
     }
     return 0;
 }

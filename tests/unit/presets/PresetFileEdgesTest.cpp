@@ -206,6 +206,7 @@ TEST_F (PresetFileEdgesTest, ImportLookupsGrowLinearlyForEveryNamingPattern)
         const auto more = lookupsFor (200);
         EXPECT_GT (fewer, 0.0) << "the counter sees the file system";
         EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 100, " << more << " for 200";
+        std::printf ("[ figures  ] %s: %.0f lookups for 100 copies, %.0f for 200\n", pattern.what, fewer, more);
     }
 }
 #endif
