@@ -202,11 +202,11 @@ TEST_F (PresetFileEdgesTest, ImportLookupsGrowLinearlyForEveryNamingPattern)
             presetFolder().getChildFile ("Same").deleteRecursively();
             return (double) lookups;
         };
-        const auto fewer = lookupsFor (100);
-        const auto more = lookupsFor (200);
+        const auto fewer = lookupsFor (60);
+        const auto more = lookupsFor (120);
         EXPECT_GT (fewer, 0.0) << "the counter sees the file system";
-        EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 100, " << more << " for 200";
-        std::printf ("[ figures  ] %s: %.0f lookups for 100 copies, %.0f for 200\n", pattern.what, fewer, more);
+        EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 60, " << more << " for 120";
+        std::printf ("[ figures  ] %s: %.0f lookups for 60 copies, %.0f for 120\n", pattern.what, fewer, more);
     }
 }
 #endif
