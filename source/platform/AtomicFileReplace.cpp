@@ -67,8 +67,7 @@ TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, si
 // as opposed to one that refused this target.
 bool isUnsupported (int error)
 {
-    return error == EPERM || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP
-        || error == EMLINK;
+    return error == EPERM || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
 // Claims the target with an empty file made exclusively, then renames the complete temporary
