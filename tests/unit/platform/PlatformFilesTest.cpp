@@ -177,6 +177,31 @@ TEST (AtomicWriteTest, WritesWholeAndLeavesNoTemporaryFile)
 }
 
 #if JUCE_LINUX || JUCE_BSD
+// Where the file system cannot link (FAT, exFAT, many network mounts), a write that must not
+// replace anything still writes a new file whole, and still refuses any name already taken.
+TEST (AtomicWriteTest, KeepModeWorksWithoutHardLinksAndNeverReplaces)
+{
+    for (const bool renameWithoutReplaceWorks : { true, false })
+    {
+        SCOPED_TRACE (renameWithoutReplaceWorks);
+        ScopedTestHome home;
+        const auto target = home.documents.getChildFile ("a.txt");
+        const auto deadLink = home.documents.getChildFile ("dead.txt");
+        ASSERT_TRUE (home.documents.getChildFile ("missing").createSymbolicLink (deadLink, false));
+        const juce::String first ("first contents"), second ("second");
+
+        filefailures::ScopedNoHardLinks noLinks (renameWithoutReplaceWorks);
+        ASSERT_TRUE (platform::writeFileAtomically (target, first.toRawUTF8(), first.getNumBytesAsUTF8(), platform::ExistingTarget::keep));
+        EXPECT_EQ (target.loadFileAsString(), first);
+        EXPECT_FALSE (platform::writeFileAtomically (target, second.toRawUTF8(), second.getNumBytesAsUTF8(), platform::ExistingTarget::keep));
+        EXPECT_EQ (target.loadFileAsString(), first);
+        EXPECT_FALSE (platform::writeFileAtomically (deadLink, second.toRawUTF8(), second.getNumBytesAsUTF8(), platform::ExistingTarget::keep));
+        EXPECT_TRUE (deadLink.isSymbolicLink());
+        EXPECT_FALSE (home.documents.getChildFile ("missing").exists()) << "nothing is written through a link";
+        EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2) << "no temporary file is left";
+    }
+}
+
 TEST (AtomicWriteTest, AReadOnlyFolderOrAFullDiskKeepsTheOldFile)
 {
     ScopedTestHome home;
