@@ -23,7 +23,7 @@ enum class ExistingTarget
 bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
                           ExistingTarget existing = ExistingTarget::replace);
 
-// The name of the file that writeFileAtomically writes `fileName` under, when `temporaryName` is
-// one; else empty. A write killed half-way leaves such a file behind.
+// When `temporaryName` is the name of a temporary file writeFileAtomically makes, the name of the
+// target it was written for; else empty. A write killed half-way leaves such a file behind.
 juce::String getTargetNameOfTemporary (const juce::String& temporaryName);
 } // namespace platform
