@@ -21,12 +21,6 @@ void keepFromTakingKeys (juce::Component& parent, const juce::Component& keyboar
 KeyboardFocusKeeper::KeyboardFocusKeeper (juce::Component& editorToWatch, juce::Component& keyboardToFocus)
     : editor (editorToWatch), keyboard (keyboardToFocus)
 {
-    juce::Desktop::getInstance().addFocusChangeListener (this);
-}
-
-KeyboardFocusKeeper::~KeyboardFocusKeeper()
-{
-    juce::Desktop::getInstance().removeFocusChangeListener (this);
 }
 
 void KeyboardFocusKeeper::keepControlsFromTakingKeys()
@@ -50,14 +44,6 @@ bool KeyboardFocusKeeper::mayTakeKeysFrom (const juce::Component* focused) const
     return focused->getTopLevelComponent() == editor.getTopLevelComponent();
 }
 
-void KeyboardFocusKeeper::globalFocusChanged (juce::Component* focused)
-{
-    // Focus lands on the window itself when it comes to the front, or on anything in it that
-    // still asks for the keys (the Standalone window's own buttons).
-    if (focused != nullptr && focused != &keyboard && editor.isShowing() && mayTakeKeysFrom (focused))
-        keyboard.grabKeyboardFocus();
-}
-
 void KeyboardFocusKeeper::askForKeys()
 {
     openingTicks = 0;
@@ -79,8 +65,9 @@ void KeyboardFocusKeeper::poll()
     if (! mayTakeKeysFrom (focused))
         return;
 
-    // Active with nobody holding the keys: a dialog has just closed, or the window was brought
-    // to the front in a way that gave no component the keys.
+    // Active with the keys on nothing or on the window itself: a dialog has just closed, the
+    // window's own title bar was clicked, or the window took the keys as it came to the front
+    // (the Standalone app's window does, just after it opens).
     if (auto* peer = editor.getPeer(); peer != nullptr && peer->isFocused())
     {
         keyboard.grabKeyboardFocus();

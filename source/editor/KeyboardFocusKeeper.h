@@ -5,11 +5,10 @@
 // Keeps the computer keys on the on-screen keyboard whenever the editor's window is active: from
 // the moment the window opens, after a click on any control, after the window comes back to the
 // front or a dialog closes. Only a text field being typed into keeps the keys for itself.
-class KeyboardFocusKeeper : private juce::FocusChangeListener
+class KeyboardFocusKeeper
 {
 public:
     KeyboardFocusKeeper (juce::Component& editor, juce::Component& keyboard);
-    ~KeyboardFocusKeeper() override;
 
     // Makes every control under the editor but the keyboard leave the keyboard focus where it is,
     // so a click on a button, switch, tab, box or knob does not take the keys (nor lets Return
@@ -17,7 +16,8 @@ public:
     void keepControlsFromTakingKeys();
 
     // Called on every tick of the editor's timer: gives the keyboard the keys when the window has
-    // just opened, or is active with nothing holding them.
+    // just opened, or is active with the keys on nothing or on the window itself (a click on the
+    // Standalone app's title bar gives them to the window).
     void poll();
 
     // Asks for the keys again as when the window opened: a dialog of the editor's has closed, and
@@ -25,7 +25,6 @@ public:
     void askForKeys();
 
 private:
-    void globalFocusChanged (juce::Component* focused) override;
     // Whether the keys may be taken from `focused` (null: nobody has them).
     bool mayTakeKeysFrom (const juce::Component* focused) const;
 

@@ -169,4 +169,15 @@ TEST (StandaloneWindowTest, TheComputerKeysPlayAsSoonAsTheWindowOpens)
     writeReviewPicture (xdisplay::grabWindow (window), "standalone-key-a-held");
     xdisplay::typeKey ("a", false);
     EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! keyIsDown(); })) << "letting \"a\" go lets the key up";
+
+    // A click on the window's title bar (the window itself, not the editor) keeps them too.
+    const auto bounds = xdisplay::getWindowBounds (window);
+    xdisplay::movePointer ({ bounds.getCentreX(), bounds.getY() + 12 });
+    xdisplay::pumpUntil ([] { return false; }, 0.05);
+    xdisplay::clickPointer();
+    xdisplay::pumpUntil ([] { return false; }, 0.2);
+    xdisplay::typeKey ("a", true);
+    EXPECT_TRUE (xdisplay::pumpUntil (keyIsDown)) << "after a click on the title bar, \"a\" holds down the lowest C";
+    xdisplay::typeKey ("a", false);
+    EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! keyIsDown(); }));
 }
