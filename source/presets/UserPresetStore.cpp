@@ -113,7 +113,7 @@ juce::File UserPresetStore::savePreset (const juce::String& name, const juce::St
         return {};
 
     const auto document = createPresetXml (trimmedName, pack.trim());
-    if (! presetfiles::writeXmlFile (*document, file))
+    if (! presetfiles::writeXmlFile (*document, file, presetfiles::Format::preset))
         return {};
 
     rescan();
@@ -125,7 +125,7 @@ bool UserPresetStore::loadPreset (int index)
     if ((size_t) index >= presets.size())
         return false;
 
-    const auto root = presetfiles::readXmlFile (presets[(size_t) index].path);
+    const auto root = presetfiles::readXmlFile (presets[(size_t) index].path, presetfiles::Format::preset);
     if (root == nullptr)
         return false;
 

@@ -10,10 +10,11 @@ constexpr int maxHexEntityDigits = 8;
 constexpr int maxDecimalEntityDigits = 12;
 
 // The parser grows an attribute value by exact-size copies at every entity it expands, so one
-// value costs about (entities in it) x (its length). The formats escape a few characters of a
-// name; this budget for the whole document is hundreds of times what they write and keeps a
-// crafted value to milliseconds.
-constexpr juce::uint64 maxEntityCopyWork = (juce::uint64) 1 << 24;
+// value costs about (entities in it) x (its length). The writer escapes every character beyond
+// ASCII, so a 128-character name costs up to 128 x 1,280. This budget for each value lets a name
+// of several hundred such characters pass and keeps a whole document of crafted values to a
+// bounded number of copies per byte of it.
+constexpr juce::uint64 maxEntityCopyWorkPerValue = (juce::uint64) 1 << 22;
 
 // The characters of a tag or attribute name, as the parser takes them.
 bool isNameCharacter (juce::juce_wchar c)
@@ -173,9 +174,9 @@ private:
                 return false;
             if (c == quote)
             {
-                entityCopyWork += entities * (juce::uint64) (p.getAddress() - start.getAddress());
+                const auto copyWork = entities * (juce::uint64) (p.getAddress() - start.getAddress());
                 ++p;
-                return entityCopyWork <= maxEntityCopyWork;
+                return copyWork <= maxEntityCopyWorkPerValue;
             }
             if (c == '&')
             {
@@ -290,18 +291,17 @@ private:
     const Limits limits;
     int depth = 0;
     bool skippedInstruction = false;
-    juce::uint64 entityCopyWork = 0;
 };
 } // namespace
 
 bool fitsLimits (const juce::String& text, const Limits& limits)
 {
-    return Walker (text, limits).walk();
+    return ! text.containsIgnoreCase ("<!DOCTYPE") && Walker (text, limits).walk();
 }
 
 std::unique_ptr<juce::XmlElement> parseChecked (const juce::String& text, const Limits& limits)
 {
-    if (text.containsIgnoreCase ("<!DOCTYPE") || ! fitsLimits (text, limits))
+    if (! fitsLimits (text, limits))
         return {};
     return juce::parseXML (text);
 }

@@ -5,7 +5,8 @@
 // The framework's XML parser recurses once per level of nesting, and its time grows with the
 // square of the depth and of the number of attributes of one element: a crafted document of a
 // few kilobytes overflows the stack. Every XML document that comes from outside (a host's state,
-// a preset or pack file) passes this check before it reaches the parser.
+// a preset or pack file) passes this check before it reaches the parser, and every one the
+// product writes passes it before it is written.
 namespace xmlshape
 {
 // The formats write at most three attributes per element; this leaves a wide margin for
@@ -20,13 +21,15 @@ struct Limits
 
 // True when `text` may be handed to the framework's parser. One forward pass that walks the text
 // exactly as that parser does, building nothing, and refuses a document that nests deeper or
-// gives an element more attributes than `limits` allow. It also refuses what it cannot follow as
-// the parser would: a DOCTYPE, an entity other than "&name;", "&#digits;" or "&#xhex;", markup the
-// parser would stop at or read as an error; so every document it accepts is parsed as it walked it.
+// gives an element more attributes than `limits` allow, or whose entities would cost the parser
+// more than a name's worth of copying in any one value. It also refuses what it cannot follow as
+// the parser would: a DOCTYPE anywhere (no format of ours has one; its entities could name other
+// files or expand into markup), an entity other than "&name;", "&#digits;" or "&#xhex;", markup
+// the parser would stop at or read as an error; so every document it accepts is parsed as it
+// walked it.
 bool fitsLimits (const juce::String& text, const Limits& limits);
 
-// The element an outside document holds, parsed by the framework only once it passes fitsLimits
-// and holds no DOCTYPE anywhere (no format of ours has one; its entities could name other files
-// or expand into markup). Null when it is refused or damaged.
+// The element an outside document holds, parsed by the framework only once it passes fitsLimits.
+// Null when it is refused or damaged.
 std::unique_ptr<juce::XmlElement> parseChecked (const juce::String& text, const Limits& limits);
 } // namespace xmlshape

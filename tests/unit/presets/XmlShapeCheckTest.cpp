@@ -89,6 +89,9 @@ TEST (XmlShapeCheckTest, PassesWhatFitsAndRefusesTheRest)
         { "1 MB of entities in one value", valueWithEntities (200000, 0), 1, false },
         { "a few entities in a 1 MB value", valueWithEntities (64, 16000), 1, false },
         { "a 1 MB value without entities", "<a v=\"" + juce::String::repeatedString ("0,", 500000) + "\"/>", 1, true },
+        // The budget holds per value: a thousand long names written with every character escaped.
+        { "1,000 values of 128 escaped characters", "<r>" + juce::String::repeatedString ("<p n=\"" + juce::String::repeatedString ("&#128512;", 128) + "\"/>", 1000) + "</r>", 2, true },
+        { "a DOCTYPE inside a value", "<a v=\"<!DOCTYPE\"/>", 4, false },
     };
 
     for (const auto& c : cases)
