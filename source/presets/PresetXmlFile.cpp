@@ -10,9 +10,10 @@ namespace presetfiles
 {
 namespace
 {
-// A preset: root, PARAMS, PARAM. A pack holds whole presets one level lower.
+// A preset: root, PARAMS, PARAM, about 370 elements. A pack holds whole presets one level lower;
+// a file of maxFileBytes holds about a thousand product-written presets of about 372 elements.
 constexpr xmlshape::Limits presetShape { 3 };
-constexpr xmlshape::Limits packShape { 4 };
+constexpr xmlshape::Limits packShape { 4, xmlshape::maxAttributesPerElement, 1 << 19 };
 
 const xmlshape::Limits& shapeOf (Format format)
 {

@@ -126,23 +126,48 @@ TEST_F (PresetReadBackTest, WritesThatWouldNotReadBackFailAndLeaveNothing)
     EXPECT_FALSE (processor->saveUserPreset (script (0x3042, 82, 2000, 0), "Long"));
     EXPECT_EQ (listing(), before);
     EXPECT_FALSE (presetFolder().getChildFile ("Long").exists() && presetFolder().getChildFile ("Long").getNumberOfChildFiles (juce::File::findFiles) > 0);
+
+    // Two presets that each read back, but bring more distinct names together than a pack holds.
+    const auto extra = [] (const char* prefix)
+    {
+        juce::String attributes;
+        for (int i = 0; i < 30; ++i)
+            attributes << " " << prefix << i << "=\"1\"";
+        return attributes;
+    };
+    for (const auto* prefix : { "a", "b", "c" })
+        writeFile ("Crowd/" + juce::String (prefix) + ".k74preset",
+                   presetWith ("<PARAM id=\"CUTOFF\" value=\"100\"" + extra (prefix) + "/>", extra (juce::String (prefix).toUpperCase().toRawUTF8())));
+    processor->rescanUserPresets();
+    ASSERT_EQ (store().getNumPresets(), 3);
+    ASSERT_TRUE (processor->loadUserPreset (0));
+
+    const auto packFile = home.root.getChildFile ("Crowd.k74pack");
+    EXPECT_FALSE (store().exportPack ("Crowd", packFile));
+    EXPECT_FALSE (packFile.exists());
 }
 
 // A preset holds root, PARAMS and PARAM. One level deeper it would make a pack one level too deep
 // for the reader: it is neither imported nor loaded, and an export leaves it out.
-TEST_F (PresetReadBackTest, APresetDeeperThanItsFormatIsNeitherImportedNorLoaded)
+TEST_F (PresetReadBackTest, APresetDeeperOrLargerThanItsFormatIsNeitherImportedNorLoaded)
 {
     const auto deeper = presetWith ("<PARAM id=\"CUTOFF\" value=\"100\"><X/></PARAM>");
+    const auto larger = presetWith (juce::String::repeatedString ("<PARAM id=\"CUTOFF\" value=\"100\"/>", 4095));
+    const auto fitting = presetWith (juce::String::repeatedString ("<PARAM id=\"CUTOFF\" value=\"100\"/>", 4094));
 
     EXPECT_EQ (processor->importPresetFile (outsideFile ("deeper.k74preset", deeper)), 0);
+    EXPECT_EQ (processor->importPresetFile (outsideFile ("larger.k74preset", larger)), 0);
     EXPECT_EQ (processor->importPresetFile (outsideFile ("pack.k74pack", "<CORVANE74_PACK name=\"Outside\">" + deeper + "</CORVANE74_PACK>")), 0);
     EXPECT_EQ (store().getNumPresets(), 0);
+    EXPECT_EQ (processor->importPresetFile (outsideFile ("fitting.k74preset", fitting)), 1);
 
     setReal (*processor, "CUTOFF", 555.0f);
     writeFile ("D/Deeper.k74preset", deeper);
+    writeFile ("D/Larger.k74preset", larger);
     writeFile ("D/Plain.k74preset", presetWith ("<PARAM id=\"CUTOFF\" value=\"100\"/>"));
     processor->rescanUserPresets();
     EXPECT_FALSE (processor->loadUserPreset (indexOf ("D", "Deeper")));
+    EXPECT_FALSE (processor->loadUserPreset (indexOf ("D", "Larger")));
     EXPECT_NEAR (getReal (*processor, "CUTOFF"), 555.0f, 0.5f);
 
     const auto exported = home.root.getChildFile ("D.k74pack");
@@ -151,4 +176,34 @@ TEST_F (PresetReadBackTest, APresetDeeperThanItsFormatIsNeitherImportedNorLoaded
     ASSERT_NE (written, nullptr);
     ASSERT_EQ (written->getNumChildElements(), 1);
     EXPECT_EQ (written->getChildElement (0)->getStringAttribute ("name"), "Plain");
+}
+
+// Files that pass for well-formed XML but would hold the message thread for a minute or more: more
+// distinct names or more elements than a pack holds are refused before they are parsed.
+TEST_F (PresetReadBackTest, FilesHoldingMoreThanTheirFormatAreRefusedUnparsed)
+{
+    juce::MemoryOutputStream distinct;
+    distinct << "<CORVANE74_PACK name=\"Names\"><CORVANE74_PRESET name=\"P\"><PARAMS>";
+    for (int element = 0; element < 16000; ++element)
+    {
+        distinct << "<PARAM";
+        for (int attribute = 0; attribute < 32; ++attribute)
+            distinct << " n" << element << "_" << attribute << "=\"1\"";
+        distinct << "/>";
+    }
+    distinct << "</PARAMS></CORVANE74_PRESET></CORVANE74_PACK>";
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "names.k74pack", distinct.toString() },
+        { "names.k74preset", distinct.toString().fromFirstOccurrenceOf ("\">", false, false).upToLastOccurrenceOf ("</CORVANE74_PACK>", false, false) },
+        { "elements.k74pack", "<CORVANE74_PACK name=\"Empty\">" + juce::String::repeatedString ("<a/>", 4 * 1024 * 1024 - 16) + "</CORVANE74_PACK>" },
+    };
+    for (const auto& [name, text] : cases)
+    {
+        const auto file = outsideFile (name, text);
+        ASSERT_LE (file.getSize(), presetfiles::maxFileBytes) << name;
+        EXPECT_EQ (processor->importPresetFile (file), 0) << name;
+        EXPECT_EQ (presetfiles::readXmlFile (file, presetfiles::Format::pack), nullptr) << name;
+    }
+    EXPECT_FALSE (presetFolder().exists()) << "refused unread: no pack folder was made";
 }
