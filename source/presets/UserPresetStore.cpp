@@ -160,12 +160,8 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
         auto normalised = parameter->getDefaultValue();
         if (const auto found = byId.find (id); found != byId.end())
         {
-            // Limited in double first: a number beyond a float's range would not survive the cast.
             if (const auto value = presetfiles::readValueAttribute (*found->second))
-            {
-                const auto& range = parameter->getNormalisableRange();
-                normalised = parameter->convertTo0to1 ((float) juce::jlimit ((double) range.start, (double) range.end, *value));
-            }
+                normalised = parameter->convertTo0to1 (presetparams::limitToRange (*parameter, *value));
         }
 
         parameter->setValueNotifyingHost (normalised);

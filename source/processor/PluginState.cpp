@@ -1,6 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include "presets/FactoryPreset.h"
+#include "presets/PresetParameters.h"
 #include "presets/XmlShapeCheck.h"
 #include "processor/sequencer/StepsText.h"
 #include "engine/parameters/SingleLayerUpgrade.h"
@@ -97,15 +98,15 @@ bool holdsRoute (const juce::ValueTree& tree)
     return false;
 }
 
-// A stored value as the parameter tree takes it (text that is no number reads as 0), limited to
-// the parameter's range and, for a stepped one, put on its grid. A missing value, or one that is
-// not a finite number, gives the default, as the tree would without one.
+// A stored value as a preset's is read (text that is no number reads as 0, a number beyond the
+// range, infinities included, as the range's end), and, for a stepped parameter, put on its grid.
+// A missing value, or NaN, gives the default, as the tree would without one.
 float cleanValue (const juce::RangedAudioParameter& parameter, const juce::var& stored)
 {
-    const auto value = stored.isVoid() ? std::numeric_limits<float>::quiet_NaN() : (float) stored.toString().getDoubleValue();
-    if (! std::isfinite (value))
+    const auto value = stored.isVoid() ? std::numeric_limits<double>::quiet_NaN() : stored.toString().getDoubleValue();
+    if (std::isnan (value))
         return parameter.convertFrom0to1 (parameter.getDefaultValue());
-    return parameter.getNormalisableRange().snapToLegalValue (value);
+    return parameter.getNormalisableRange().snapToLegalValue (presetparams::limitToRange (parameter, value));
 }
 
 using RestoredValues = std::vector<std::pair<juce::RangedAudioParameter*, float>>;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 using presettest::getDefault;
 using presettest::getReal;
@@ -354,19 +355,42 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
     }
 }
 
-TEST_F (PluginStateTest, NonFiniteValuesRestoreAsDefaults)
+// A value is read as a preset's is: a number beyond the range, infinities included, as the range's
+// end; only NaN, which no range holds, and a missing value give the default.
+TEST_F (PluginStateTest, ValuesBeyondTheRangeRestoreAsItsEnd)
 {
-    setReal (*processor, "CUTOFF", 300.0f);
-    setReal (*processor, "RESO", 0.9f);
-    setReal (*processor, "ATTACK", 2.0f);
-    restoreEdited ([] (juce::XmlElement& xml)
+    enum class Expect
     {
-        xml.getChildByAttribute ("id", "CUTOFF")->setAttribute ("value", "nan");
-        xml.getChildByAttribute ("id", "RESO")->setAttribute ("value", "inf");
-        xml.getChildByAttribute ("id", "ATTACK")->setAttribute ("value", "-1e999");
+        lowest,
+        highest,
+        byDefault
+    };
+    const std::tuple<const char*, const char*, Expect> cases[] {
+        { "CUTOFF", "nan", Expect::byDefault },    { "O2_CUTOFF", "-nan", Expect::byDefault }, { "DRIVE", nullptr, Expect::byDefault },
+        { "RESO", "inf", Expect::highest },        { "ATTACK", "-1e999", Expect::lowest },     { "DECAY", "1e39", Expect::highest },
+        { "PW", "1e308", Expect::highest },        { "F_ATTACK", "-1e39", Expect::lowest },    { "SUSTAIN", "-inf", Expect::lowest },
+    };
+    for (const auto& [id, value, expect] : cases)
+        setReal (*processor, id, presettest::snapped (*processor, id, 0.5f));
+
+    restoreEdited ([&] (juce::XmlElement& xml)
+    {
+        for (const auto& [id, value, expect] : cases)
+        {
+            auto* param = xml.getChildByAttribute ("id", id);
+            if (value != nullptr)
+                param->setAttribute ("value", value);
+            else
+                param->removeAttribute ("value");
+        }
     });
-    for (const auto* id : { "CUTOFF", "RESO", "ATTACK" })
-        EXPECT_FLOAT_EQ (getReal (*processor, id), getDefault (*processor, id)) << id;
+
+    for (const auto& [id, value, expect] : cases)
+    {
+        const auto& range = processor->parameters.getParameter (id)->getNormalisableRange();
+        const auto expected = expect == Expect::lowest ? range.start : expect == Expect::highest ? range.end : getDefault (*processor, id);
+        EXPECT_FLOAT_EQ (getReal (*processor, id), expected) << id << " = " << (value != nullptr ? value : "(missing)");
+    }
 }
 
 namespace
