@@ -145,6 +145,41 @@ TEST_F (PluginStateTest, RoundTripIntoAFreshInstance)
     EXPECT_EQ (again, block);
 }
 
+// What a user leaves behind reads back through the restore's whole check: every value edited, and
+// a user preset whose pack and name, in non-Latin scripts, the state holds as entities.
+TEST_F (PluginStateTest, EveryValueEditedAndALongNonLatinPresetPathRoundTrip)
+{
+    const auto& parameters = processor->getParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        parameters[i]->setValueNotifyingHost (0.1234567f + 0.7654321f * (float) ((i * 37) % 101) / 101.0f);
+    juce::String name, pack;
+    for (int i = 0; i < 100; ++i)
+        name += juce::String::charToString ((juce::juce_wchar) (0x0628 + i % 34));
+    for (int i = 0; i < 60; ++i)
+        pack += juce::String::charToString ((juce::juce_wchar) (0x3042 + i % 82));
+    ASSERT_TRUE (processor->saveUserPreset (name, pack));
+
+    const auto block = save();
+    const auto file = processor->currentUserPresetFile;
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    restore (block);
+    EXPECT_EQ (processor->currentUserPresetFile, file);
+    EXPECT_EQ (processor->selectedPresetId.load(), ZentrikAudioProcessor::firstUserPresetId);
+    const auto saved = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto again = savedXml();
+    ASSERT_NE (saved, nullptr);
+    ASSERT_NE (again, nullptr);
+    for (const auto* param : saved->getChildWithTagNameIterator ("PARAM"))
+    {
+        const auto id = param->getStringAttribute ("id");
+        const auto& range = processor->parameters.getParameter (id)->getNormalisableRange();
+        EXPECT_NEAR (again->getChildByAttribute ("id", id)->getDoubleAttribute ("value"), param->getDoubleAttribute ("value"),
+                     1.0e-6 * (range.end - range.start))
+            << id << " " << param->getStringAttribute ("value") << " " << again->getChildByAttribute ("id", id)->getStringAttribute ("value");
+    }
+}
+
 TEST_F (PluginStateTest, StepPiecesFallBackFieldByField)
 {
     struct Case
