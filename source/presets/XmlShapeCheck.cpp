@@ -314,6 +314,7 @@ private:
     std::unordered_set<std::string_view> names;
     bool skippedInstruction = false;
 };
+
 // "<!DOCTYPE" in any case, anywhere in the text.
 bool holdsDoctype (std::string_view text)
 {

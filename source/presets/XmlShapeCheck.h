@@ -34,7 +34,7 @@ bool isValidUtf8 (const char* bytes, size_t size);
 // True when `text` may be handed to the framework's parser. One forward pass that walks the text
 // exactly as that parser does, building nothing, and refuses a document that is not valid UTF-8,
 // that nests deeper, holds more nodes or distinct names or gives an element more attributes than
-// `limits` allow, or whose entities would cost the parser more than a name's worth of copying. It
+// `limits` allow, or one with a value whose entities would cost the parser many copies of it. It
 // also refuses what it cannot follow as the parser would: a DOCTYPE anywhere (no format of ours
 // has one; its entities could name other files or expand into markup), an entity other than
 // "&name;", "&#digits;" or "&#xhex;", markup the parser would stop at or read as an error; so
