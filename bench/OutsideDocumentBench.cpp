@@ -129,29 +129,30 @@ const std::string costliestValue = "v=\"" + repeated ("&lt;", 1024) + "\"";
 std::string pack (const std::string& presets) { return "<CORVANE74_PACK name=\"Bench\">" + presets + "</CORVANE74_PACK>"; }
 std::string preset (const std::string& params) { return "<CORVANE74_PRESET name=\"P\"><PARAMS>" + params + "</PARAMS></CORVANE74_PRESET>"; }
 
-// A pack of `count` presets with every value edited and 95-character Arabic names, as the store
-// exports it.
-Outcome exportAndImportArabic (ZentrikAudioProcessor& processor, const juce::File& home, int count)
+// A pack of `count` presets named in one script (`span` code points from `first`), as the store
+// exports it, imported into an empty preset folder.
+Outcome exportAndImport (ZentrikAudioProcessor& processor, const juce::File& home, int count, juce::juce_wchar first, int span,
+                         int nameLength, bool everyValueEdited)
 {
     const auto& parameters = processor.getParameters();
-    for (int i = 0; i < parameters.size(); ++i)
+    for (int i = 0; i < parameters.size() && everyValueEdited; ++i)
         parameters[i]->setValueNotifyingHost (0.1234567f + 0.7654321f * (float) ((i * 37) % 101) / 101.0f);
-    const auto arabic = [] (int length, int seed)
+    const auto inScript = [&] (int length, int seed)
     {
         juce::String text;
         for (int i = 0; i < length; ++i)
-            text += juce::String::charToString ((juce::juce_wchar) (0x0628 + (i * 7 + seed * 13) % 34));
+            text += juce::String::charToString ((juce::juce_wchar) (first + (i * 7 + seed * 13) % span));
         return text;
     };
-    const auto packName = arabic (30, 1);
-    const auto nameOf = [&] (int i) { return arabic (91, i) + juce::String (i).paddedLeft ('0', 4); };
+    const auto packName = inScript (30, 1);
+    const auto nameOf = [&] (int i) { return inScript (nameLength - 4, i) + juce::String (i).paddedLeft ('0', 4); };
     processor.saveUserPreset (nameOf (0), packName);
-    const auto first = UserPresetStore::getSaveFile (nameOf (0), packName);
+    const auto firstFile = UserPresetStore::getSaveFile (nameOf (0), packName);
     for (int i = 1; i < count; ++i)
-        first.copyFileTo (UserPresetStore::getSaveFile (nameOf (i), packName));
+        firstFile.copyFileTo (UserPresetStore::getSaveFile (nameOf (i), packName));
     processor.rescanUserPresets();
 
-    const auto packFile = home.getChildFile ("Arabic.k74pack");
+    const auto packFile = home.getChildFile ("Travel.k74pack");
     if (! processor.userPresets.exportPack (packName, packFile))
         return { 0, "export failed" };
     UserPresetStore::getPresetFolder().deleteRecursively();
@@ -194,11 +195,12 @@ std::vector<Case> makeCases()
           { return importText (p, h, "m.k74pack", pack (preset (distinctTags (1300000)))); } },
         { "pack import: 16 MB of <a/>", [] (P& p, const F& h)
           { return importText (p, h, "a.k74pack", pack (repeated ("<a/>", 4 * megabyte - 16))); } },
-        { "pack read passing: 524,287 elements", [] (P&, const F& h)
+        { "pack read passing: 524,263 elements", [] (P&, const F& h)
           { return readText (h, "e.k74pack", pack (repeated (preset (repeated ("<PARAM id=\"CUTOFF\" value=\"1\"/>", 4000)), 131)), presetfiles::Format::pack); } },
         { "pack read passing: 16 MB at the entity budget", [] (P&, const F& h)
           { return readText (h, "v.k74pack", pack (preset (repeated ("<PARAM " + costliestValue + "/>", 4000))), presetfiles::Format::pack); } },
-        { "pack export and import: 400 Arabic names", [] (P& p, const F& h) { return exportAndImportArabic (p, h, 400); } },
+        { "pack import: 400 95-char Arabic names, values edited", [] (P& p, const F& h) { return exportAndImport (p, h, 400, 0x0628, 34, 95, true); } },
+        { "pack import: 1,000 40-char Japanese names", [] (P& p, const F& h) { return exportAndImport (p, h, 1000, 0x3042, 82, 40, false); } },
     };
 }
 

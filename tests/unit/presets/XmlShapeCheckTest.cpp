@@ -223,61 +223,42 @@ TEST (XmlShapeCheckTest, RefusesWhatIsNotUtf8)
     EXPECT_TRUE (xmlshape::isValidUtf8 (afterZero.data(), afterZero.size()));
 }
 
-// Documents made of the pieces that trip parsers up: whatever the check passes, the parser reads
-// no deeper, and builds no more nodes, names or attributes, than the limits allow.
+// The property the check exists for. Documents made of the pieces that trip parsers up, with
+// arbitrary bytes (NUL, stray continuation bytes, leads without theirs) among them in every other
+// round, cut short at the end in some: the check never reads past the text (run under
+// AddressSanitizer to see it), and whatever passes is valid UTF-8 that the parser reads no deeper,
+// and into no more nodes, names or attributes, than the limits allow.
 TEST (XmlShapeCheckTest, WhatPassesParsesWithinTheLimits)
 {
-    const char* const pieces[] { "<a>", "</a>", "<b/>", "<c x=\"1\">", "<c x='&e;'>", " y=\"", "\"", "'", ";", "&", "&amp;",
-                                 "&x", "<!--", "-->", "<?", "?>", "<![CDATA[", "]]>", "text", " ", "=", ">", "/>", "<", "&<a>" };
-    const xmlshape::Limits limits { 3, 6, 24, 5 };
-    juce::Random random (28);
-    int passed = 0;
-    for (int round = 0; round < 20000; ++round)
+    const char* const pieces[] { "<a>", "</a>", "<b/>", "<c x=\"1\">", "<c x='&e;'>", " y=\"", "\"", "'", ";", "&", "&amp;", "&#",
+                                 "&x", "<!--", "-->", "<?", "?>", "<![CDATA[", "]]>", "<!DOCTYPE", "text", " ", "=", ">", "/>", "<",
+                                 "&<a>", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80" };
+    const xmlshape::Limits limits { 3, 4, 16, 5 };
+    juce::Random random (35);
+    int passed[2] {};
+    for (int round = 0; round < 40000; ++round)
     {
-        juce::String text ("<r>");
+        const int arbitrary = round % 2;
+        std::string bytes ("<r>");
         const int length = 1 + random.nextInt (30);
         for (int i = 0; i < length; ++i)
-            text << pieces[random.nextInt ((int) std::size (pieces))];
-        text << "</r>";
-
-        if (! xmlshape::fitsLimits (text, limits))
-            continue;
-        ++passed;
-        expectWithin (text, limits);
-    }
-    EXPECT_GT (passed, 1000) << "the pieces make enough documents that pass";
-}
-
-// Arbitrary bytes, markup and UTF-8 among them, cut anywhere: the check never reads past the text
-// (run under AddressSanitizer to see it), and whatever passes is valid UTF-8 and parses within
-// the limits.
-TEST (XmlShapeCheckTest, ArbitraryBytesPassOnlyAsValidDocumentsWithinTheLimits)
-{
-    const char* const pieces[] { "<a>", "</a>", "<b x=\"", "\"", "'", "/>", ">", "&", "&amp;", "&#", ";", "<!--", "-->", "<?", "?>",
-                                 "<![CDATA[", "]]>", "<!DOCTYPE", " ", "t", "=", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80" };
-    const xmlshape::Limits limits { 3, 4, 12, 5 };
-    juce::Random random (35);
-    int passed = 0;
-    for (int round = 0; round < 20000; ++round)
-    {
-        std::string bytes ("<r>");
-        const int length = 1 + random.nextInt (24);
-        for (int i = 0; i < length; ++i)
         {
-            if (random.nextInt (4) == 0)
-                bytes += (char) random.nextInt (256); // NUL, stray continuation bytes, leads
+            if (arbitrary != 0 && random.nextInt (4) == 0)
+                bytes += (char) random.nextInt (256);
             else
                 bytes += pieces[random.nextInt ((int) std::size (pieces))];
         }
         bytes += "</r>";
-        bytes.resize (bytes.size() - (size_t) random.nextInt (3)); // cut short, sometimes
+        if (arbitrary != 0)
+            bytes.resize (bytes.size() - (size_t) random.nextInt (3));
 
         const auto text = fromBytes (bytes);
         if (! xmlshape::fitsLimits (text, limits))
             continue;
-        ++passed;
+        ++passed[arbitrary];
         ASSERT_TRUE (xmlshape::isValidUtf8 (bytes.data(), bytes.size())) << bytes;
         expectWithin (text, limits);
     }
-    EXPECT_GT (passed, 200) << "enough of them pass to show what passes";
+    EXPECT_GT (passed[0], 1000) << "the pieces alone make enough documents that pass";
+    EXPECT_GT (passed[1], 200) << "so do the pieces among arbitrary bytes";
 }
