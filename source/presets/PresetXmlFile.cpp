@@ -19,12 +19,13 @@ const xmlshape::Limits& shapeOf (Format format)
 {
     return format == Format::pack ? packShape : presetShape;
 }
-} // namespace
 
+// True when `text` is what readXmlFile reads as `format`: the reader's whole check.
 bool readsBack (const juce::String& text, Format format)
 {
     return (juce::int64) std::strlen (text.toRawUTF8()) <= maxFileBytes && xmlshape::fitsLimits (text, shapeOf (format));
 }
+} // namespace
 
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format format)
 {

@@ -22,10 +22,6 @@ enum class Format
     pack
 };
 
-// True when `text` is what readXmlFile reads as `format`: at most maxFileBytes long and passing
-// xmlshape::fitsLimits with the format's limits.
-bool readsBack (const juce::String& text, Format format);
-
 // The root element of a preset or pack file, or null. Only a regular file is read, and the
 // document is parsed from its text alone: a file over maxFileBytes or one with a DOCTYPE (which
 // could name other files or expand entities) is refused, so reading one file never reads another.
