@@ -47,7 +47,9 @@ std::unique_ptr<juce::XmlElement> UserPresetStore::createPresetXml (const juce::
 
 int UserPresetStore::importFile (const juce::File& file)
 {
-    const auto root = presetfiles::readXmlFile (file);
+    // Either kind of file: a preset fits within a pack's limits, and each preset is written only
+    // when it reads back as a preset.
+    const auto root = presetfiles::readXmlFile (file, presetfiles::Format::pack);
     if (root == nullptr)
         return 0;
 
@@ -114,7 +116,7 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
         copy.setAttribute ("name", target.getFileNameWithoutExtension());
 
         // Never replaces a file, even one that appeared since the name was found free.
-        if (presetfiles::writeXmlFile (copy, target, platform::ExistingTarget::keep))
+        if (presetfiles::writeXmlFile (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
             return true;
         if (! platform::nameIsTaken (target))
             return false;
@@ -143,7 +145,7 @@ bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& fi
         if (preset.pack != pack)
             continue;
 
-        if (auto element = presetfiles::readXmlFile (preset.path))
+        if (auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
         {
             element->setAttribute ("name", preset.name);
             element->setAttribute ("pack", pack);
@@ -153,5 +155,5 @@ bool UserPresetStore::exportPack (const juce::String& pack, const juce::File& fi
 
     if (root.getNumChildElements() == 0)
         return false;
-    return presetfiles::writeXmlFile (root, target);
+    return presetfiles::writeXmlFile (root, target, presetfiles::Format::pack);
 }

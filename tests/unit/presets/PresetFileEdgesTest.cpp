@@ -265,7 +265,7 @@ TEST_F (PresetFileEdgesTest, WritersRefuseWhatTheReaderCouldNotReadBack)
         presetFolder().getChildFile ("Big/P" + juce::String (i) + ".k74preset").deleteFile();
     store().rescan();
     ASSERT_TRUE (store().exportPack ("Big", packFile)) << "1,000 full presets still fit";
-    const auto readBack = presetfiles::readXmlFile (packFile);
+    const auto readBack = presetfiles::readXmlFile (packFile, presetfiles::Format::pack);
     ASSERT_NE (readBack, nullptr);
     EXPECT_EQ (readBack->getNumChildElements(), 1000);
 
