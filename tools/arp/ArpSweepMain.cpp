@@ -4,7 +4,11 @@
 // and reports the song position of each block's first sample. Every note names its pattern step
 // (one held key, step s transposed by s), so a doubled or repeated step shows.
 //
-//   corvane_arp_sweep            the three sweeps: bar loops, a loop between steps, jumps back
+// A second kind of host wraps its loop inside a block and reports the loop, as VST3 hosts report
+// their cycle; its next block starts a little past the loop start.
+//
+//   corvane_arp_sweep            the sweeps: bar loops, a loop between steps, jumps back, then the
+//                                loops again through a host that wraps inside its blocks
 #include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
 
@@ -42,6 +46,7 @@ struct SetUp
     double sampleRate;
     float swing;
     std::vector<Span> spans;
+    bool wrapsInside = false; // the spans after the first are passes of a loop the host reports
 };
 
 double samplesPerBeat (const SetUp& s) { return 60.0 / s.tempo * s.sampleRate; }
@@ -51,6 +56,16 @@ double samplesPerBeat (const SetUp& s) { return 60.0 / s.tempo * s.sampleRate; }
 std::int64_t spanSamples (const SetUp& s, const Span& span)
 {
     return (std::int64_t) std::floor ((span.to - span.from) * samplesPerBeat (s) + 1.0e-9);
+}
+
+// Where each span starts, in samples from the run's start, and (last) where the run ends.
+std::vector<double> spanStarts (const SetUp& s)
+{
+    std::vector<double> starts { 0.0 };
+    for (const auto& span : s.spans)
+        starts.push_back (starts.back() + (s.wrapsInside ? (span.to - span.from) * samplesPerBeat (s)
+                                                          : (double) spanSamples (s, span)));
+    return starts;
 }
 
 double stepBeat (std::int64_t k, double beatsPerStep, double swing)
@@ -65,21 +80,20 @@ std::vector<Note> songGrid (const SetUp& s)
     const double d = getArpRateBeats (s.rate);
     const double swing = std::clamp ((double) s.swing, 50.0, 75.0) / 100.0 * 2.0 - 1.0;
     std::vector<Note> result;
-    std::int64_t audio = 0;
-    for (const auto& span : s.spans)
+    const auto starts = spanStarts (s);
+    for (size_t i = 0; i < s.spans.size(); ++i)
     {
-        const std::int64_t n = spanSamples (s, span);
-        const double to = span.from + (double) n / x;
+        const auto& span = s.spans[i];
+        const double to = span.from + (starts[i + 1] - starts[i]) / x;
         for (auto k = (std::int64_t) std::floor (span.from / d) - 1;; ++k)
         {
             const double beat = stepBeat (k, d, swing);
             if (beat >= to - 1.0e-9)
                 break;
             if (beat >= span.from - 1.0e-9)
-                result.push_back ({ audio + (std::int64_t) std::floor ((beat - span.from) * x + 1.0e-6),
+                result.push_back ({ (std::int64_t) std::floor (starts[i] + (beat - span.from) * x + 1.0e-6),
                                     baseNote + (int) (((k % patternLength) + patternLength) % patternLength) });
         }
-        audio += n;
     }
     return result;
 }
@@ -100,6 +114,27 @@ std::vector<Note> play (const SetUp& s, int block)
     std::vector<Note> played;
     std::int64_t audio = 0;
     bool first = true;
+
+    if (s.wrapsInside)
+    {
+        const auto starts = spanStarts (s);
+        const auto end = (std::int64_t) std::floor (starts.back() + 1.0e-9);
+        const ArpHostLoop loop { s.spans.back().from, s.spans.back().to };
+        size_t span = 0;
+        for (std::int64_t at = 0; at < end; at += block)
+        {
+            while (span + 1 < s.spans.size() && starts[span + 1] <= (double) at)
+                ++span;
+            juce::MidiBuffer midi;
+            if (at == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, baseNote, (juce::uint8) 100), 0);
+            engine.process (midi, block, s.tempo, s.spans[span].from + ((double) at - starts[span]) / x, true, settings, loop);
+            for (const auto metadata : midi)
+                if (metadata.getMessage().isNoteOn() && at + metadata.samplePosition < end)
+                    played.push_back ({ at + metadata.samplePosition, metadata.getMessage().getNoteNumber() });
+        }
+        return played;
+    }
 
     for (const auto& span : s.spans)
     {
@@ -155,14 +190,14 @@ void count (const SetUp& s, const std::vector<Note>& played, const std::vector<N
 
     // The spans after the first each begin with a wrap or a jump; an extra note belongs to the
     // span it sounds in.
-    std::int64_t audio = spanSamples (s, s.spans[0]);
+    const auto starts = spanStarts (s);
     for (size_t i = 1; i < s.spans.size(); ++i)
     {
-        const std::int64_t end = audio + spanSamples (s, s.spans[i]);
+        const auto audio = (std::int64_t) std::floor (starts[i]);
+        const auto end = (std::int64_t) std::floor (starts[i + 1]);
         ++t.events;
         t.eventsWithExtra += std::any_of (extra.begin(), extra.end(),
                                           [&] (const Note& n) { return n.sample >= audio && n.sample < end; }) ? 1 : 0;
-        audio = end;
     }
 }
 
@@ -231,5 +266,21 @@ int main()
         report (swing > 50.0f ? "jumps from beat 16 to beat 8, 5 each, swing 62 %" : "jumps from beat 16 to beat 8, 5 each, swing 50 %",
                 jumps, "jumps w/ extra");
     }
+
+    // The host wraps inside its blocks and reports its loop: the same loops, and loops shorter
+    // than a step, at tempos whose loops end between two samples.
+    std::vector<SetUp> wrapping;
+    for (const auto& [from, to] : { std::pair { 0.0, 4.0 }, std::pair { 0.0, 8.0 }, std::pair { 0.1, 2.9 },
+                                    std::pair { 2.0, 3.0 }, std::pair { 1.75, 2.25 } })
+        for (const int rate : { 1, 2, 3, 9, 10, 11, 14, 15, 4, 5 })
+            for (const double tempo : { 90.0, 120.0, 133.0, 174.0 })
+                for (const double sr : sampleRates)
+                    for (const float swing : { 50.0f, 62.0f })
+                    {
+                        SetUp s { rate, tempo, sr, swing, loopSpans (from, to, 4) };
+                        s.wrapsInside = true;
+                        wrapping.push_back (s);
+                    }
+    report ("loops wrapped inside a block, the host reporting its loop, 4 passes", wrapping, "wraps w/ extra");
     return 0;
 }
