@@ -129,9 +129,14 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
     // before it, so a step at the loop's end and its start never sound together and the notes
     // do not depend on where the host's blocks begin. A new rate is a new grid, whose step numbers
     // do not continue the old ones.
-    const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep
-                            && std::abs (position - hostNextPosition) <= roundingBeats;
-    std::int64_t playedThrough = continuous ? lastHostStep : lastStepBefore (position);
+    std::int64_t playedThrough = lastStepBefore (position);
+    if (hostStepKnown && beatsPerStep == hostBeatsPerStep)
+    {
+        if (std::abs (position - hostNextPosition) <= roundingBeats)
+            playedThrough = lastHostStep;
+        else if (hostWrapDue && std::abs (position - hostWrapPosition) <= roundingBeats)
+            playedThrough = hostWrapLastStep;
+    }
 
     // A host that says it loops wraps where the block reaches the loop's end, maybe inside the
     // block: the steps from the loop start then play at their own samples after the wrap. A loop
@@ -155,8 +160,7 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
             reachesLoopEnd = true;
             segmentEnd = juce::jmin (songEnd, hostLoop->end);
             wrapAt = offset + (hostLoop->end - segmentStart) * samplesPerBeat;
-            // A wrap within the host's rounding of the block's end is the host cutting its block there.
-            wrapsInside = wrapAt < numSamples - hostRoundingSamples;
+            wrapsInside = wrapAt + sampleTolerance < numSamples;
         }
 
         // At most one step per sample plus those around the segment's ends: a hard stop whatever the numbers.
@@ -179,17 +183,16 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
             continue;
         }
 
+        // Every step before this block's end has now been played or passed over. A block that ends
+        // at the loop's end (or within a sample of it) is followed by the loop start, or by
+        // one more short block before the end.
+        hostNextPosition = songEnd;
+        lastHostStep = k - 1;
+        hostWrapDue = reachesLoopEnd;
         if (reachesLoopEnd)
         {
-            // The host wraps where this block ends: the next block begins at the loop start.
-            hostNextPosition = hostLoop->start + juce::jmax (0.0, songEnd - hostLoop->end);
-            lastHostStep = lastStepBefore (hostLoop->start);
-        }
-        else
-        {
-            // Every step before this block's end has now been played or passed over.
-            hostNextPosition = songEnd;
-            lastHostStep = k - 1;
+            hostWrapPosition = hostLoop->start + juce::jmax (0.0, songEnd - hostLoop->end);
+            hostWrapLastStep = lastStepBefore (hostLoop->start);
         }
         break;
     }

@@ -159,12 +159,16 @@ public:
     int tieStepsHeld = 0;
 
     // The host clock remembers the last step it has played or passed and where the next block
-    // should begin (after a loop's end, at the loop start), so that a step on a block boundary
-    // plays once even when the host's next position is off by a rounding error.
+    // should begin, so that a step on a block boundary plays once even when the host's next
+    // position is off by a rounding error; after a block that reached the host's loop end, the
+    // same for a next block at the loop start.
     bool hostStepKnown = false;
     std::int64_t lastHostStep = 0;
     double hostNextPosition = 0.0;
     double hostBeatsPerStep = 0.0;
+    bool hostWrapDue = false;
+    double hostWrapPosition = 0.0;
+    std::int64_t hostWrapLastStep = 0;
 
     // Scratch lists of the pool operations, reserved once.
     std::vector<ArpNoteEntry> sourceNotes;
