@@ -235,6 +235,9 @@ inline std::vector<HostRun> loopsAndJumps (double samplesPerBeat)
           LoopRange { 0.1, 2.9 } },
         { "1/8 in a loop from beat 0.1 to 2.9, swing 75 %", eighth, 75.0f, loop (0.1, 2.9, 4), LoopRange { 0.1, 2.9 } },
         { "1/4 in a 1.5-beat loop", quarter, 50.0f, loop (2.0, 3.5, 6), LoopRange { 2.0, 3.5 } },
+        // Ending between two samples, a step 1.2 samples before the end.
+        { "1/16 in a loop a bar and 1.2 samples long", sixteenth, 50.0f, loop (0.0, 4.0 + 1.2 * beatPerSample, 3),
+          LoopRange { 0.0, 4.0 + 1.2 * beatPerSample } },
         // Shorter than a step: the loop start, or the step inside the loop, once a pass.
         { "1/1 in a 1-beat loop", whole, 50.0f, loop (0.0, 1.0, 8), LoopRange { 0.0, 1.0 } },
         { "1/2 in a 1-beat loop", half, 50.0f, loop (2.0, 3.0, 8), LoopRange { 2.0, 3.0 } },
