@@ -18,12 +18,6 @@ float rawValue (juce::AudioProcessorValueTreeState& tree, const juce::String& id
     return 0.0f;
 }
 
-void enableControl (juce::Component* component, bool enabled)
-{
-    if (component != nullptr)
-        component->setEnabled (enabled);
-}
-
 // A NaN counts as a change, so the comparison is written to be true for it.
 bool changed (float now, float before)
 {
@@ -35,6 +29,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
 {
     auto& tree = processor.parameters;
 
+    keyFocus.poll();
     ribbon.releaseIfMouseUp();
     ribbon.repaint();
 
@@ -74,7 +69,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
         }
 
         for (auto id : { "ARP_MODE", "ARP_OCT", "ARP_RUN", "ARP_RESTART" })
-            enableControl (findArpControl (id), play != stepDegrees);
+            setControlEnabled (findArpControl (id), play != stepDegrees);
 
         const bool restart = rawValue (tree, "ARP_RESTART") > 0.5f;
         auto key = truncatedValue (rawValue (tree, "ARP_LEN")) * 2 + processor.arpEngine.poolSize.load() * 1000 + play * 100000;
@@ -95,13 +90,13 @@ void ZentrikAudioProcessorEditor::timerCallback()
             arpPatternView.repaint();
         }
 
-        enableControl (findArpControl ("ARP_STRUM"), truncatedValue (rawValue (tree, "ARP_MODE")) == chordMode);
+        setControlEnabled (findArpControl ("ARP_STRUM"), truncatedValue (rawValue (tree, "ARP_MODE")) == chordMode);
 
         const auto source = truncatedValue (rawValue (tree, "ARP_SOURCE"));
-        enableControl (findArpControl ("ARP_SCALE"), source == 1);
-        enableControl (findArpControl ("ARP_CHORD"), source == 2);
-        enableControl (findArpControl ("ARP_ROOTTOP"), source != 0);
-        enableControl (findArpControl ("ARP_VEL"), truncatedValue (rawValue (tree, "ARP_VELMODE")) == 0);
+        setControlEnabled (findArpControl ("ARP_SCALE"), source == 1);
+        setControlEnabled (findArpControl ("ARP_CHORD"), source == 2);
+        setControlEnabled (findArpControl ("ARP_ROOTTOP"), source != 0);
+        setControlEnabled (findArpControl ("ARP_VEL"), truncatedValue (rawValue (tree, "ARP_VELMODE")) == 0);
     }
     else if (currentPage == 1)
     {
@@ -191,18 +186,28 @@ void ZentrikAudioProcessorEditor::updateOscillatorDependents()
     const auto& filterEnvIds = getLayerFilterEnvIds();
     for (auto& record : oscKnobs)
         if (filterEnvIds.contains (record.paramId))
-            record.slider->setEnabled (! routed);
+            setControlEnabled (record.slider.get(), ! routed);
     for (auto& record : oscChoices)
         if (filterEnvIds.contains (record.paramId))
-            record.box->setEnabled (! routed);
+            setControlEnabled (record.box.get(), ! routed);
 
     const bool lfoSync = rawValue (tree, makeLayerParamId (layer, "LFO_SYNC")) > 0.5f;
-    enableControl (findOscControl ("LFO_RATE"), ! lfoSync);
-    enableControl (findOscControl ("LFO_DIV"), lfoSync);
+    setControlEnabled (findOscControl ("LFO_RATE"), ! lfoSync);
+    setControlEnabled (findOscControl ("LFO_DIV"), lfoSync);
 
     const bool phaserSync = rawValue (tree, "PH_SYNC") > 0.5f;
-    enableControl (findControl ("PH_RATE"), ! phaserSync);
-    enableControl (findControl ("PH_DIV"), phaserSync);
+    setControlEnabled (findControl ("PH_RATE"), ! phaserSync);
+    setControlEnabled (findControl ("PH_DIV"), phaserSync);
+}
+
+void ZentrikAudioProcessorEditor::setControlEnabled (juce::Component* control, bool enabled)
+{
+    if (control == nullptr || control->isEnabled() == enabled)
+        return;
+
+    control->setEnabled (enabled);
+    // A knob's caption sits under it, a box's above it and reaching past its right edge.
+    repaint (control->getBounds().expanded (30, 14));
 }
 
 juce::String ZentrikAudioProcessorEditor::shapeCaptionForWave (int waveIndex)

@@ -32,6 +32,7 @@ ZentrikAudioProcessorEditor::ZentrikAudioProcessorEditor (ZentrikAudioProcessor&
 
     addChildComponent (routeNote);
     routeNote.setInterceptsMouseClicks (true, false);
+    keyFocus.keepControlsFromTakingKeys();
 
     setSize (editorWidth, editorHeight);
     // Whoever places the editor (a host's view, the Standalone app's window) keeps it at this size.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ControlRecords.h"
+#include "editor/KeyboardFocusKeeper.h"
 #include "editor/components/ArpPatternView.h"
 #include "editor/components/DragMidiZone.h"
 #include "editor/components/MotionLaneView.h"
@@ -75,6 +76,9 @@ public:
     // ---- refresh timer and oscillator selection ----
     void selectOscillator (int index);
     void updateOscillatorDependents();
+    // Enables or disables a control that depends on other parameters, repainting its caption
+    // (drawn by the editor, dimmed while the control is disabled) when the state changes.
+    void setControlEnabled (juce::Component* control, bool enabled);
     juce::String getShapeKnobLabel() const;
     static juce::String shapeCaptionForWave (int waveIndex);
 
@@ -247,6 +251,7 @@ public:
     // The preset dialogs now open (they delete themselves when dismissed); the last one is the
     // newest. Closed with the editor, since they draw with its look-and-feel.
     juce::Array<juce::Component::SafePointer<juce::AlertWindow>> presetDialogs;
+    KeyboardFocusKeeper keyFocus { *this, keyboard };
 
 private:
     void buildOscillatorControls();

@@ -30,8 +30,9 @@ bool readRegularFile (const juce::File& file, size_t maxBytes, juce::MemoryBlock
         return false;
 
     // Opening a named pipe without O_NONBLOCK waits for a writer; with it the open returns at once
-    // and the check below refuses the pipe.
-    const int fd = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // and the check below refuses the pipe. Without O_NOCTTY a terminal opened here would become
+    // the process's controlling terminal before that check refuses it.
+    const int fd = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
 
@@ -92,7 +93,8 @@ bool readRegularFile (const juce::File& file, size_t maxBytes, juce::MemoryBlock
     if (! in.openedOk())
         return false;
 
-    in.readIntoMemoryBlock (contents, (ssize_t) maxBytes + 1);
+    // The framework's own signed size type: on Windows its ssize_t is declared only inside its namespace.
+    in.readIntoMemoryBlock (contents, (juce::pointer_sized_int) maxBytes + 1);
     if (contents.getSize() <= maxBytes && in.getStatus().wasOk())
         return true;
     contents.reset();

@@ -12,6 +12,12 @@ void setRealValue (juce::RangedAudioParameter& parameter, float value)
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }
 
+float limitToRange (const juce::RangedAudioParameter& parameter, double value)
+{
+    const auto& range = parameter.getNormalisableRange();
+    return (float) juce::jlimit ((double) range.start, (double) range.end, value);
+}
+
 juce::Array<juce::RangedAudioParameter*> getRangedParameters (juce::AudioProcessor& processor)
 {
     juce::Array<juce::RangedAudioParameter*> ranged;

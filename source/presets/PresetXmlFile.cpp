@@ -4,16 +4,30 @@
 #include "presets/XmlShapeCheck.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace presetfiles
 {
 namespace
 {
-// A pack holds whole presets: pack, preset, PARAMS, PARAM. A preset file is one level less.
-constexpr xmlshape::Limits fileShape { 4 };
+// A preset: root, PARAMS, PARAM, about 370 elements. A pack holds whole presets one level lower;
+// a file of maxFileBytes holds about a thousand product-written presets of about 372 elements.
+constexpr xmlshape::Limits presetShape { 3 };
+constexpr xmlshape::Limits packShape { 4, xmlshape::maxAttributesPerElement, 1 << 19 };
+
+const xmlshape::Limits& shapeOf (Format format)
+{
+    return format == Format::pack ? packShape : presetShape;
+}
+
+// True when `text` is what readXmlFile reads as `format`: the reader's whole check.
+bool readsBack (const juce::String& text, Format format)
+{
+    return (juce::int64) std::strlen (text.toRawUTF8()) <= maxFileBytes && xmlshape::fitsLimits (text, shapeOf (format));
+}
 } // namespace
 
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format format)
 {
     // Only a regular file is read: a named pipe or a device with a preset's name would hold the
     // message thread for ever.
@@ -21,15 +35,16 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
     if (! platform::readRegularFile (file, (size_t) maxFileBytes, bytes))
         return {};
 
-    return xmlshape::parseChecked (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()), fileShape);
+    return xmlshape::parseChecked (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()), shapeOf (format));
 }
 
-bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, platform::ExistingTarget existing)
+bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format, platform::ExistingTarget existing)
 {
-    // What the reader would refuse is not written at all, so a write that reports success always
-    // reads back.
+    // The reader's whole check on the very text written: the framework writes every character
+    // beyond ASCII as an entity, so a text can outgrow what the reader takes while its element
+    // looked well within it.
     const auto text = element.toString();
-    if ((juce::int64) text.getNumBytesAsUTF8() > maxFileBytes)
+    if (! readsBack (text, format))
         return false;
     return platform::writeFileAtomically (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), existing);
 }

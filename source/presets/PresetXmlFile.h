@@ -13,15 +13,25 @@ namespace presetfiles
 // about a thousand.
 inline constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
 
+// What a file holds, which sets the shape it may have: one preset (root, PARAMS, PARAM), or a
+// pack of whole presets, one level deeper and about a thousand times larger. An import reads a
+// file of either kind as a pack.
+enum class Format
+{
+    preset,
+    pack
+};
+
 // The root element of a preset or pack file, or null. Only a regular file is read, and the
 // document is parsed from its text alone: a file over maxFileBytes or one with a DOCTYPE (which
 // could name other files or expand entities) is refused, so reading one file never reads another.
-// So is one that nests deeper than a pack or has crowded elements (xmlshape::fitsLimits).
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file);
+// So is one that nests deeper, or holds more, than `format` (xmlshape::fitsLimits).
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format format);
 
 // Writes the element in the framework's default XML text form (declaration, CR LF line ends),
-// whole or not at all. A text over maxFileBytes is not written: readXmlFile could not read it back.
-bool writeXmlFile (const juce::XmlElement& element, const juce::File& file,
+// whole or not at all. A text readXmlFile could not read back as `format` is not written, so a
+// write that reports success always reads back.
+bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format,
                    platform::ExistingTarget existing = platform::ExistingTarget::replace);
 
 // A "value" attribute read as a number: 0 when the attribute is missing or holds no number, as

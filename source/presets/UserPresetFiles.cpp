@@ -48,7 +48,9 @@ std::unique_ptr<juce::XmlElement> UserPresetStore::createPresetXml (const juce::
 UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& file)
 {
     ImportResult result;
-    const auto root = presetfiles::readXmlFile (file);
+    // Either kind of file: a preset fits within a pack's limits, and each preset is written only
+    // when it reads back as a preset.
+    const auto root = presetfiles::readXmlFile (file, presetfiles::Format::pack);
     if (root == nullptr)
         return result;
 
@@ -127,7 +129,7 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
         copy.setAttribute ("name", target.getFileNameWithoutExtension());
 
         // Never replaces a file, even one that appeared since the name was found free.
-        if (presetfiles::writeXmlFile (copy, target, platform::ExistingTarget::keep))
+        if (presetfiles::writeXmlFile (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
             return true;
         if (! platform::nameIsTaken (target))
             return false;
@@ -157,7 +159,7 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
         if (preset.pack != pack)
             continue;
 
-        if (auto element = presetfiles::readXmlFile (preset.path))
+        if (auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
         {
             element->setAttribute ("name", preset.name);
             element->setAttribute ("pack", pack);
@@ -173,7 +175,7 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
     if (result.presets == 0)
         return result;
 
-    result.written = presetfiles::writeXmlFile (root, target);
+    result.written = presetfiles::writeXmlFile (root, target, presetfiles::Format::pack);
     // Told apart only once the write has failed: the text is as long as the file would be.
     if (! result.written)
         result.tooLarge = (juce::int64) root.toString().getNumBytesAsUTF8() > presetfiles::maxFileBytes;

@@ -145,7 +145,7 @@ juce::File UserPresetStore::savePreset (const juce::String& name, const juce::St
         return {};
 
     const auto document = createPresetXml (trimmedName, pack.trim());
-    if (! presetfiles::writeXmlFile (*document, file))
+    if (! presetfiles::writeXmlFile (*document, file, presetfiles::Format::preset))
         return {};
 
     rescan();
@@ -157,7 +157,7 @@ bool UserPresetStore::loadPreset (int index)
     if ((size_t) index >= presets.size())
         return false;
 
-    const auto root = presetfiles::readXmlFile (presets[(size_t) index].path);
+    const auto root = presetfiles::readXmlFile (presets[(size_t) index].path, presetfiles::Format::preset);
     if (root == nullptr)
         return false;
 
@@ -192,12 +192,8 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
         auto normalised = parameter->getDefaultValue();
         if (const auto found = byId.find (id); found != byId.end())
         {
-            // Limited in double first: a number beyond a float's range would not survive the cast.
             if (const auto value = presetfiles::readValueAttribute (*found->second))
-            {
-                const auto& range = parameter->getNormalisableRange();
-                normalised = parameter->convertTo0to1 ((float) juce::jlimit ((double) range.start, (double) range.end, *value));
-            }
+                normalised = parameter->convertTo0to1 (presetparams::limitToRange (*parameter, *value));
         }
 
         parameter->setValueNotifyingHost (normalised);

@@ -1,5 +1,9 @@
 #include "presets/XmlShapeCheck.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
 namespace xmlshape
 {
 namespace
@@ -10,10 +14,11 @@ constexpr int maxHexEntityDigits = 8;
 constexpr int maxDecimalEntityDigits = 12;
 
 // The parser grows an attribute value by exact-size copies at every entity it expands, so one
-// value costs about (entities in it) x (its length). The formats escape a few characters of a
-// name; this budget for the whole document is hundreds of times what they write and keeps a
-// crafted value to milliseconds.
-constexpr juce::uint64 maxEntityCopyWork = (juce::uint64) 1 << 24;
+// value costs about (entities in it) x (its length). The writer escapes every character beyond
+// ASCII, so a 128-character name costs up to 128 x 1,280. This budget for each value lets a name
+// of several hundred such characters pass and keeps a whole document of crafted values to a
+// bounded number of copies per byte of it.
+constexpr juce::uint64 maxEntityCopyWorkPerValue = (juce::uint64) 1 << 22;
 
 // The characters of a tag or attribute name, as the parser takes them.
 bool isNameCharacter (juce::juce_wchar c)
@@ -44,6 +49,7 @@ Pointer endOfName (Pointer p)
 class Walker
 {
 public:
+    // The text must be valid UTF-8 (isValidUtf8): only then do the pointer's steps stay inside it.
     Walker (const juce::String& text, const Limits& l) : p (text.getCharPointer()), limits (l) {}
 
     bool walk()
@@ -125,6 +131,8 @@ private:
             if (nameEnd == p)
                 return false;
         }
+        if (! countName (p, nameEnd) || ! countNode())
+            return false;
         p = nameEnd;
 
         if (++depth > limits.maxDepth)
@@ -150,7 +158,10 @@ private:
             if (! isNameCharacter (c) || ++attributes > limits.maxAttributes)
                 return false;
 
-            p = endOfName (p);
+            const auto attributeNameEnd = endOfName (p);
+            if (! countName (p, attributeNameEnd))
+                return false;
+            p = attributeNameEnd;
             if (! skipSpaceCommentsAndInstructions() || p.getAndAdvance() != '=')
                 return false;
             if (! skipSpaceCommentsAndInstructions() || ! skipQuotedValue())
@@ -173,9 +184,9 @@ private:
                 return false;
             if (c == quote)
             {
-                entityCopyWork += entities * (juce::uint64) (p.getAddress() - start.getAddress());
+                const auto copyWork = entities * (juce::uint64) (p.getAddress() - start.getAddress());
                 ++p;
-                return entityCopyWork <= maxEntityCopyWork;
+                return copyWork <= maxEntityCopyWorkPerValue;
             }
             if (c == '&')
             {
@@ -236,7 +247,7 @@ private:
             {
                 // The parser reads text from where its skipping began, up to the next "<" that
                 // opens no comment: an instruction before the text would be met again and again.
-                if (skippedInstruction || ! skipText())
+                if (skippedInstruction || ! countNode() || ! skipText())
                     return false;
                 continue;
             }
@@ -254,7 +265,7 @@ private:
             else if (p[1] == '!' && juce::CharacterFunctions::compareUpTo (p + 2, juce::CharPointer_ASCII ("[CDATA["), 7) == 0)
             {
                 p += 9;
-                if (! skipPast (juce::CharPointer_ASCII ("]]>"), 3))
+                if (! countNode() || ! skipPast (juce::CharPointer_ASCII ("]]>"), 3))
                     return false;
             }
             else
@@ -286,22 +297,84 @@ private:
         }
     }
 
+    bool countNode() { return ++nodes <= limits.maxNodes; }
+
+    // The parser pools every distinct name once for the whole process; a set of views into the
+    // text counts them here.
+    bool countName (Pointer start, Pointer end)
+    {
+        names.emplace (start.getAddress(), (size_t) (end.getAddress() - start.getAddress()));
+        return (int) names.size() <= limits.maxNames;
+    }
+
     Pointer p;
     const Limits limits;
     int depth = 0;
+    int nodes = 0;
+    std::unordered_set<std::string_view> names;
     bool skippedInstruction = false;
-    juce::uint64 entityCopyWork = 0;
 };
+
+// "<!DOCTYPE" in any case, anywhere in the text.
+bool holdsDoctype (std::string_view text)
+{
+    constexpr std::string_view doctype ("DOCTYPE");
+    for (auto at = text.find ("<!"); at != std::string_view::npos; at = text.find ("<!", at + 2))
+    {
+        const auto word = text.substr (at + 2, doctype.size());
+        if (word.size() == doctype.size()
+            && std::equal (word.begin(), word.end(), doctype.begin(), [] (char a, char b) { return (a & ~0x20) == b; }))
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+bool isValidUtf8 (const char* bytes, size_t size)
+{
+    const auto* p = reinterpret_cast<const juce::uint8*> (bytes);
+    const auto* const end = p + size;
+    while (p < end && *p != 0)
+    {
+        const juce::uint32 lead = *p;
+        if (lead < 0x80)
+        {
+            ++p;
+            continue;
+        }
+
+        // The lead byte gives the count of continuation bytes, its own bits of the code and the
+        // smallest code that needs that many.
+        const int extra = (lead & 0xe0) == 0xc0 ? 1 : (lead & 0xf0) == 0xe0 ? 2 : (lead & 0xf8) == 0xf0 ? 3 : 0;
+        if (extra == 0)
+            return false;
+        const juce::uint32 smallest = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
+        juce::uint32 code = lead & (0x3fu >> extra);
+
+        if (end - p <= extra)
+            return false;
+        for (int i = 1; i <= extra; ++i)
+        {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3fu);
+        }
+        if (code < smallest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
 
 bool fitsLimits (const juce::String& text, const Limits& limits)
 {
-    return Walker (text, limits).walk();
+    const std::string_view raw (text.toRawUTF8());
+    return isValidUtf8 (raw.data(), raw.size()) && ! holdsDoctype (raw) && Walker (text, limits).walk();
 }
 
 std::unique_ptr<juce::XmlElement> parseChecked (const juce::String& text, const Limits& limits)
 {
-    if (text.containsIgnoreCase ("<!DOCTYPE") || ! fitsLimits (text, limits))
+    if (! fitsLimits (text, limits))
         return {};
     return juce::parseXML (text);
 }

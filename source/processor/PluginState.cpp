@@ -1,6 +1,7 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include "presets/FactoryPreset.h"
+#include "presets/PresetParameters.h"
 #include "presets/XmlShapeCheck.h"
 #include "processor/sequencer/StepsText.h"
 #include "engine/parameters/SingleLayerUpgrade.h"
@@ -15,7 +16,7 @@ namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
 constexpr int headerBytes = 8;
-// The root, then PARAM and SEQUENCE elements, with nothing inside them.
+// The root, then PARAM and SEQUENCE elements, with nothing inside them; about 370 of them.
 constexpr xmlshape::Limits stateShape { 2 };
 
 constexpr int defaultGridBase = 36;
@@ -44,9 +45,10 @@ juce::String makeStepsText (const ZentrikAudioProcessor& processor)
     return pairs.joinIntoString (",");
 }
 
-// The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document with
-// a DOCTYPE, one shorter than its length field says or one nested deeper than a state is refused:
-// a saved state never has a DOCTYPE, and its entities would be expanded.
+// The framework's binary XML wrapper, read as getXmlFromBinary does, except that a document
+// shorter than its length field says, one that is not valid UTF-8 (the states we write are
+// ASCII) or one the shape check refuses (a DOCTYPE, more depth, elements or names than a state
+// has) is refused.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerBytes
@@ -59,7 +61,12 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     if (length <= 0 || sizeInBytes - headerBytes < length)
         return {};
 
-    return xmlshape::parseChecked (juce::String::fromUTF8 (static_cast<const char*> (data) + headerBytes, length), stateShape);
+    // The framework's string takes the bytes as they are and steps over invalid ones blindly, so
+    // they are tested before anything reads them.
+    const auto* text = static_cast<const char*> (data) + headerBytes;
+    if (! xmlshape::isValidUtf8 (text, (size_t) length))
+        return {};
+    return xmlshape::parseChecked (juce::String::fromUTF8 (text, length), stateShape);
 }
 
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
@@ -91,15 +98,15 @@ bool holdsRoute (const juce::ValueTree& tree)
     return false;
 }
 
-// A stored value as the parameter tree takes it (text that is no number reads as 0), limited to
-// the parameter's range and, for a stepped one, put on its grid. A missing value, or one that is
-// not a finite number, gives the default, as the tree would without one.
+// A stored value as a preset's is read (text that is no number reads as 0, a number beyond the
+// range, infinities included, as the range's end), and, for a stepped parameter, put on its grid.
+// A missing value, or NaN, gives the default, as the tree would without one.
 float cleanValue (const juce::RangedAudioParameter& parameter, const juce::var& stored)
 {
-    const auto value = stored.isVoid() ? std::numeric_limits<float>::quiet_NaN() : (float) stored.toString().getDoubleValue();
-    if (! std::isfinite (value))
+    const auto value = stored.isVoid() ? std::numeric_limits<double>::quiet_NaN() : stored.toString().getDoubleValue();
+    if (std::isnan (value))
         return parameter.convertFrom0to1 (parameter.getDefaultValue());
-    return parameter.getNormalisableRange().snapToLegalValue (value);
+    return parameter.getNormalisableRange().snapToLegalValue (presetparams::limitToRange (parameter, value));
 }
 
 using RestoredValues = std::vector<std::pair<juce::RangedAudioParameter*, float>>;
@@ -210,6 +217,8 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
     currentProgram = juce::isPositiveAndBelow (program, (int) getFactoryPresets().size()) ? program : 0;
     const auto userPresetPath = tree.getProperty (userPresetProperty).toString();
 
+    // Only the first SEQUENCE counts. The tree the parameters take over is built afresh and holds
+    // none, so no other can come back with a later save.
     auto sequence = tree.getChildWithName (sequenceType);
     if (sequence.isValid())
     {
@@ -228,11 +237,6 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
         gridOctaves.exchange (octaves);
         gridBase.exchange (limitGridBase (base, octaves));
     }
-    // Only the first one counts; another left in the tree would be saved ahead of the next
-    // save's own and win every later restore.
-    for (auto stale = tree.getChildWithName (sequenceType); stale.isValid(); stale = tree.getChildWithName (sequenceType))
-        tree.removeChild (stale, nullptr);
-
     const bool hasRoute = holdsRoute (tree);
     const auto values = restoredValues (tree, parameters);
     parameters.replaceState (parameterTreeFor (tree, values)); // takes the tree's own lock

@@ -25,6 +25,7 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     std::optional<double> hostTempo;
     std::optional<double> position;
+    std::optional<ArpHostLoop> hostLoop;
     bool playing = false;
 
     if (auto* transport = getPlayHead())
@@ -37,6 +38,11 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
                 if (std::isfinite (*ppq))
                     position = *ppq;
             playing = info->getIsPlaying();
+            // A host that wraps its loop inside a block says where the loop lies; the arpeggiator
+            // needs it to play the loop start on its sample.
+            if (info->getIsLooping())
+                if (const auto loop = info->getLoopPoints())
+                    hostLoop = ArpHostLoop { loop->ppqStart, loop->ppqEnd };
         }
     }
 
@@ -74,7 +80,7 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     if (arpRuns)
     {
-        runArpeggiator (midi, n, tempo, position, playing);
+        runArpeggiator (midi, n, tempo, position, playing, hostLoop);
         arpWasActive = true;
     }
 

@@ -110,7 +110,8 @@ public:
 
     // ---- arpeggiator glue (audio thread) ----
     void runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
-                         std::optional<double> positionQuarterNotes, bool playing);
+                         std::optional<double> positionQuarterNotes, bool playing,
+                         std::optional<ArpHostLoop> hostLoop = std::nullopt);
     void resetArpeggiator (juce::MidiBuffer& midi);
     ArpSettings readArpSettings() const noexcept;
 

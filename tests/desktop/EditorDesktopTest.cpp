@@ -1,3 +1,4 @@
+#include "engine/parameters/ParameterIds.h"
 #include "support/PresetBarRig.h"
 #include "support/XDisplay.h"
 
@@ -14,6 +15,8 @@ WindowId windowOf (juce::Component& component)
     return peer != nullptr ? (WindowId) reinterpret_cast<juce::pointer_sized_uint> (peer->getNativeHandle()) : 0;
 }
 
+// The editor in a window of its own, opened as the Standalone app opens its window: shown, with
+// nothing else bringing it to the front or giving any part of it the keys.
 class EditorOnDesktopTest : public presetbartest::PresetBarRig
 {
 protected:
@@ -25,13 +28,10 @@ protected:
         PresetBarRig::SetUp();
         editor->addToDesktop (0);
         editor->setVisible (true);
-        editor->toFront (true);
-    }
-
-    bool focus (juce::Component& component)
-    {
-        component.grabKeyboardFocus();
-        return xdisplay::pumpUntil ([&] { return component.hasKeyboardFocus (false); });
+        window = windowOf (*editor);
+        // On the screen, with the pointer resting over it.
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return ! xdisplay::getWindowBounds (window).isEmpty(); }));
+        xdisplay::movePointer (editor->localPointToGlobal (juce::Point<int> (10, 400)));
     }
 
     // Presses and lets go of a key in `window`, then waits for what it should do (a button's
@@ -53,6 +53,51 @@ protected:
                 << "typing " << typed << " gave " << field.getText();
         }
     }
+
+    bool noNoteOn() const
+    {
+        for (int n = 0; n < 128; ++n)
+            if (processor->keyboardState.isNoteOn (1, n))
+                return false;
+        return true;
+    }
+
+    // Types `key` on the keyboard (it goes to whichever window has the display's focus) and lets
+    // it go: it should sound `note` while held and nothing once let go.
+    ::testing::AssertionResult keyPlays (const char* key, int note)
+    {
+        xdisplay::typeKey (key, true);
+        const auto on = xdisplay::pumpUntil ([&] { return processor->keyboardState.isNoteOn (1, note); }, 2.0);
+        xdisplay::typeKey (key, false);
+        const auto off = xdisplay::pumpUntil ([&] { return noNoteOn(); }, 2.0);
+
+        if (on && off)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "\"" << key << "\" " << (on ? "plays " : "does not play ") << note
+                                             << (off ? "" : " and leaves a note on");
+    }
+
+    // The open pop-up menu of a choice box (the editor holds it), or null.
+    juce::Component* openMenuWindow() const
+    {
+        for (auto* c : editor->getChildren())
+            if (c->getName() == "menu" && c->isShowing())
+                return c;
+        return nullptr;
+    }
+
+    // Moves the pointer onto `target` and clicks it there.
+    static void clickOn (juce::Component& target, juce::Point<int> where)
+    {
+        xdisplay::movePointer (target.localPointToGlobal (where));
+        xdisplay::pumpUntil ([] { return false; }, 0.05);
+        xdisplay::clickPointer();
+        xdisplay::pumpUntil ([] { return false; }, 0.1);
+    }
+
+    static void clickOn (juce::Component& target) { clickOn (target, target.getLocalBounds().getCentre()); }
+
+    WindowId window = 0;
 };
 } // namespace
 
@@ -93,45 +138,108 @@ TEST_F (EditorOnDesktopTest, SaveDialogTakesTheTypingFromTheStart)
     EXPECT_TRUE (tap (windowOf (*dialog), "Escape", [&] { return openDialog() == nullptr; })) << "Escape cancels";
     EXPECT_FALSE (UserPresetStore::getPresetFile ("live", "x").existsAsFile());
     EXPECT_EQ (store().getNumPresets(), 1);
+
+    // With the dialog gone, the keys play again.
+    EXPECT_TRUE (keyPlays ("a", 48));
+}
+
+TEST_F (EditorOnDesktopTest, ComputerKeysPlayAsSoonAsTheWindowOpens)
+{
+    // "a" is the C at the left end of the strip, "k" the C an octave above.
+    EXPECT_TRUE (keyPlays ("a", 48));
+    EXPECT_TRUE (keyPlays ("k", 60));
 }
 
 TEST_F (EditorOnDesktopTest, ComputerKeysPlayFromTheLowestKeyShown)
 {
-    ASSERT_TRUE (focus (editor->keyboard));
-    const auto window = windowOf (*editor);
-    auto& keys = processor->keyboardState;
-
     struct Case
     {
-        int octaveSteps; // OCT + (positive) or OCT - clicks before the keys are played
+        int octaveSteps; // clicks on OCT + (positive) or OCT - before the keys are played
         int lowestKey;
     };
 
     for (const auto& c : { Case { 0, 48 }, Case { 1, 60 }, Case { -3, 24 }, Case { 9, 84 } })
     {
+        auto& button = c.octaveSteps > 0 ? editor->keyboardOctaveUpButton : editor->keyboardOctaveDownButton;
         for (int i = 0; i < std::abs (c.octaveSteps); ++i)
-            (c.octaveSteps > 0 ? editor->keyboardOctaveUpButton : editor->keyboardOctaveDownButton).onClick();
+        {
+            const auto before = editor->keyboardBaseNote;
+            clickOn (button);
+            // Past the last octave the button is disabled and the click changes nothing.
+            ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->keyboardBaseNote != before || ! button.isEnabled(); }));
+        }
         ASSERT_EQ (editor->keyboardBaseNote, c.lowestKey);
 
-        // "a" is the C at the left end of the strip, "k" the C an octave above.
-        for (const auto& [key, note] : { std::pair<const char*, int> { "a", c.lowestKey }, { "k", c.lowestKey + 12 } })
-        {
-            xdisplay::sendKey (window, key, true);
-            EXPECT_TRUE (xdisplay::pumpUntil ([&] { return keys.isNoteOn (1, note); }))
-                << "\"" << key << "\" with the strip from " << c.lowestKey << " plays " << note;
-            xdisplay::sendKey (window, key, false);
-            EXPECT_TRUE (xdisplay::pumpUntil ([&] { for (int n = 0; n < 128; ++n) if (keys.isNoteOn (1, n)) return false; return true; }))
-                << "letting \"" << key << "\" go ends every note";
-        }
+        EXPECT_TRUE (keyPlays ("a", c.lowestKey)) << "with the strip from " << c.lowestKey;
+        EXPECT_TRUE (keyPlays ("k", c.lowestKey + 12)) << "with the strip from " << c.lowestKey;
     }
+}
+
+TEST_F (EditorOnDesktopTest, ComputerKeysStillPlayAfterAClickOnAnyControl)
+{
+    auto& ribbonRange = editor->ribbonRangeBox;
+    auto* restart = editor->findArpControl ("ARP_RESTART");
+    auto* master = editor->findControl ("MASTER");
+    ASSERT_NE (restart, nullptr);
+    ASSERT_NE (master, nullptr);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> click;
+        std::function<bool()> done;
+        int lowestKey;
+    };
+
+    const Step steps[] = {
+        { "OCT +", [&] { clickOn (editor->keyboardOctaveUpButton); }, [&] { return editor->keyboardBaseNote == 60; }, 60 },
+        { "the ARP tab", [&] { clickOn (editor->arpTab); }, [&] { return editor->currentPage == 2; }, 60 },
+        { "the RESTART switch", [&] { clickOn (*restart); }, [&] { return editortest::valueOf (*processor, "ARP_RESTART") > 0.5f; }, 60 },
+        { "the SYNTH tab", [&] { clickOn (editor->synthTab); }, [&] { return editor->currentPage == 0; }, 60 },
+        { "the MASTER knob", [&] { clickOn (*master); }, [] { return true; }, 60 },
+        { "the RIBBON RANGE box and its \"1 Oct\"", [&]
+          {
+              clickOn (ribbonRange);
+              juce::Component* menu = nullptr;
+              const bool opened = xdisplay::pumpUntil ([&] { return (menu = openMenuWindow()) != nullptr; }, 2.0);
+              ASSERT_TRUE (opened) << "the box opens its menu";
+              ASSERT_GT (menu->getNumChildComponents(), 0);
+              // A menu takes no click in its first quarter of a second.
+              xdisplay::pumpUntil ([] { return false; }, 0.3);
+              clickOn (*menu->getChildComponent (0)); // "1 Oct"
+          }, [&] { return editortest::valueOf (*processor, "RIBBON_RANGE") == 0.0f; }, 60 },
+        { "OCT -", [&] { clickOn (editor->keyboardOctaveDownButton); }, [&] { return editor->keyboardBaseNote == 48; }, 48 },
+        { "a piano key", [&] { clickOn (editor->keyboard, editor->keyboard.getLocalBounds().getBottomLeft().translated (8, -8)); },
+          [&] { return noNoteOn(); }, 48 },
+    };
+
+    for (const auto& step : steps)
+    {
+        step.click();
+        ASSERT_TRUE (xdisplay::pumpUntil (step.done)) << "the click on " << step.what << " did its work";
+        EXPECT_TRUE (keyPlays ("a", step.lowestKey)) << "after a click on " << step.what;
+    }
+}
+
+TEST_F (EditorOnDesktopTest, ReturnAfterAClickOnNextDoesNotStepThePresetAgain)
+{
+    const auto first = processor->selectedPresetId.load();
+    clickOn (editor->nextPresetButton);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return processor->selectedPresetId.load() == first + 1; }));
+
+    xdisplay::typeKey ("Return", true);
+    xdisplay::typeKey ("Return", false);
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
+    EXPECT_EQ (processor->selectedPresetId.load(), first + 1) << "Return is not a click on \">\"";
+    EXPECT_TRUE (keyPlays ("a", 48));
 }
 
 TEST_F (EditorOnDesktopTest, ValueBubbleAndTooltipStandApart)
 {
-    // Tooltips show only while the app is in the foreground.
-    ASSERT_TRUE (focus (editor->keyboard));
+    // Tooltips show only while the app is in the foreground, which it is once its window has
+    // given the keyboard the keys.
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->keyboard.hasKeyboardFocus (false); }));
     ASSERT_TRUE (xdisplay::pumpUntil ([] { return juce::Process::isForegroundProcess(); }));
-    const auto window = windowOf (*editor);
     auto& tip = editor->tooltipWindow;
 
     for (const char* key : { "MASTER", "osc:RESO", "BEND" })
@@ -155,5 +263,54 @@ TEST_F (EditorOnDesktopTest, ValueBubbleAndTooltipStandApart)
         // Away from the knob, both go.
         xdisplay::movePointer (editor->localPointToGlobal (juce::Point<int> (10, 400)));
         EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! tip.isVisible() && knob->getCurrentPopupDisplay() == nullptr; }));
+    }
+}
+
+TEST_F (EditorOnDesktopTest, ACaptionIsDimmedExactlyWhileItsControlIsDisabled)
+{
+    // What the screen shows under a knob: its caption, bright or dimmed (the panel behind is dark).
+    auto captionIsBright = [&] (const juce::Component& knob)
+    {
+        const auto caption = xdisplay::grabWindow (window).getClippedImage (
+            { knob.getX() + 4, knob.getBottom() + 1, knob.getWidth() - 8, 13 }); // its middle: clear of the neighbours' captions
+        int brightest = 0;
+        for (int y = 0; y < caption.getHeight(); ++y)
+            for (int x = 0; x < caption.getWidth(); ++x)
+                brightest = juce::jmax (brightest, (int) caption.getPixelAt (x, y).getGreen());
+        return brightest > 160; // the caption colour's green is 214 at full strength, about 100 dimmed
+    };
+
+    struct Case
+    {
+        int page;
+        juce::String paramId;
+        float value; // in the parameter's own units; the default is set back after it
+        const char* control;
+        bool enabledWithValue;
+    };
+
+    const Case cases[] = {
+        { 0, makeLayerParamId (1, "LFO_SYNC"), 1.0f, "osc:LFO_RATE", false },
+        { 0, "PH_SYNC", 1.0f, "PH_RATE", false },
+        { 2, "ARP_VELMODE", 1.0f, "arp:ARP_VEL", false },  // "As Played"
+        { 2, "ARP_MODE", 14.0f, "arp:ARP_STRUM", true },   // "Chord"
+    };
+
+    for (const auto& c : cases)
+    {
+        editor->setPage (c.page);
+        ASSERT_EQ (editor->controlsById.count (c.control), 1u) << c.control;
+        auto& knob = *editor->controlsById.at (c.control);
+        const auto defaultValue = editortest::valueOf (*processor, c.paramId);
+
+        for (const auto value : { c.value, defaultValue })
+        {
+            editortest::setFromHost (*processor, c.paramId, value);
+            const auto enabled = (value == c.value) == c.enabledWithValue;
+            ASSERT_TRUE (xdisplay::pumpUntil ([&] { return knob.isEnabled() == enabled; })) << c.control;
+            EXPECT_TRUE (xdisplay::pumpUntil ([&] { return captionIsBright (knob) == enabled; }, 1.0))
+                << c.paramId << " at " << value << ": the caption of " << c.control << " is " << (enabled ? "dim" : "bright")
+                << " while the control is " << (enabled ? "enabled" : "disabled");
+        }
     }
 }

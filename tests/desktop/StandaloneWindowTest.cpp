@@ -1,3 +1,5 @@
+#include "editor/ZentrikAudioProcessorEditor.h"
+#include "processor/ZentrikAudioProcessor.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,24 @@ bool samePixels (const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+// Waits until the editor is painted and settled: its top strip is in place and nothing has
+// changed for a second (its first timer ticks repaint parts of it after the first picture).
+bool waitUntilDrawn (xdisplay::WindowId window, juce::Image& reference)
+{
+    auto lastChange = juce::Time::getMillisecondCounterHiRes();
+    return xdisplay::pumpUntil ([&]
+    {
+        const auto next = editorPart (xdisplay::grabWindow (window));
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        if (! samePixels (next, reference))
+        {
+            reference = next;
+            lastChange = now;
+        }
+        return now - lastChange > 1000.0 && reference.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
+    }, 30.0);
+}
+
 void writeReviewPicture (const juce::Image& image, const juce::String& name)
 {
     const juce::File folder (CORVANE_REVIEW_PICTURE_DIR);
@@ -94,21 +114,8 @@ TEST (StandaloneWindowTest, AResizedWindowReturnsToItsSizeWithTheEditorAsItWas)
     ASSERT_GE (own.getWidth(), editorWidth);
     ASSERT_GE (own.getHeight(), editorHeight);
 
-    // Painted and settled: the editor's top strip is in place and nothing has changed for a second
-    // (its first timer ticks repaint parts of it after the first picture).
     juce::Image reference;
-    auto lastChange = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE (xdisplay::pumpUntil ([&]
-    {
-        const auto next = editorPart (xdisplay::grabWindow (window));
-        const auto now = juce::Time::getMillisecondCounterHiRes();
-        if (! samePixels (next, reference))
-        {
-            reference = next;
-            lastChange = now;
-        }
-        return now - lastChange > 1000.0 && reference.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
-    }, 30.0)) << "the editor is drawn";
+    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
     writeReviewPicture (xdisplay::grabWindow (window), "standalone-own-size");
 
     for (const auto& size : { juce::Point<int> (1000, 700), juce::Point<int> (1600, 900), juce::Point<int> (1436, 500) })
@@ -129,4 +136,48 @@ TEST (StandaloneWindowTest, AResizedWindowReturnsToItsSizeWithTheEditorAsItWas)
             xdisplay::pumpUntil ([] { return false; }, 1.0);
         }
     }
+}
+
+TEST (StandaloneWindowTest, TheComputerKeysPlayAsSoonAsTheWindowOpens)
+{
+    if (! xdisplay::isAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    // Where the app's editor draws the lowest key of its strip (C3): the lower half of a white key.
+    ZentrikAudioProcessor processor;
+    ZentrikAudioProcessorEditor layout (processor);
+    const auto keyboard = layout.keyboard.getBounds();
+    const auto lowestC = layout.keyboard.getRectangleForKey (48).toNearestInt();
+    const juce::Point<int> keyPoint (keyboard.getX() + lowestC.getCentreX(), keyboard.getBottom() - 10);
+
+    RunningApp app (CORVANE_STANDALONE_APP);
+    ASSERT_GT (app.pid, 0);
+
+    xdisplay::WindowId window = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
+        << "the app shows its window";
+    juce::Image reference;
+    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
+
+    // A white key is drawn near white; held down, it takes the strip's orange.
+    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
+    ASSERT_FALSE (keyIsDown()) << "the key is drawn at " << keyPoint.toString();
+
+    // No click anywhere first: the typing goes where the display's keyboard focus is.
+    xdisplay::typeKey ("a", true);
+    EXPECT_TRUE (xdisplay::pumpUntil (keyIsDown)) << "\"a\" holds down the lowest C";
+    writeReviewPicture (xdisplay::grabWindow (window), "standalone-key-a-held");
+    xdisplay::typeKey ("a", false);
+    EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! keyIsDown(); })) << "letting \"a\" go lets the key up";
+
+    // A click on the window's title bar (the window itself, not the editor) keeps them too.
+    const auto bounds = xdisplay::getWindowBounds (window);
+    xdisplay::movePointer ({ bounds.getCentreX(), bounds.getY() + 12 });
+    xdisplay::pumpUntil ([] { return false; }, 0.05);
+    xdisplay::clickPointer();
+    xdisplay::pumpUntil ([] { return false; }, 0.2);
+    xdisplay::typeKey ("a", true);
+    EXPECT_TRUE (xdisplay::pumpUntil (keyIsDown)) << "after a click on the title bar, \"a\" holds down the lowest C";
+    xdisplay::typeKey ("a", false);
+    EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! keyIsDown(); }));
 }

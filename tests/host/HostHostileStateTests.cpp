@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -24,6 +25,17 @@ juce::MemoryBlock chunkOfText (const juce::String& xmlText)
     out.writeInt (0x21324356);
     out.writeInt ((int) bytes);
     out.write (xmlText.toRawUTF8(), bytes);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+// Raw bytes in the wrapper, not necessarily UTF-8, with the given length field.
+juce::MemoryBlock chunkOfBytes (const std::string& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.size());
+    out.write (text.data(), text.size());
     out.writeByte (0);
     return out.getMemoryBlock();
 }
@@ -80,6 +92,85 @@ TEST_F (HostHostileStateTest, DeepOrCrowdedStatesAreRefusedWhole)
     EXPECT_EQ (plugin->getCurrentProgram(), 7);
 }
 
+// A byte that is no UTF-8 after an attribute's opening quote makes the framework's parser step
+// back onto the quote and read on as markup, where a check reading on as the value saw none: a
+// state that loops for ever, one that overflows the stack, one that nests deeper than a state.
+TEST_F (HostHostileStateTest, StatesThatAreNotUtf8AreRefusedWhole)
+{
+    plugin->setCurrentProgram (1);
+    renderOneBlock (*plugin);
+    const auto good = hostState (*plugin);
+    const auto before = componentChunk (good);
+
+    std::string deepAfterQuote ("<PARAMS a=\"\xbe<X><Y><Z/></Y></X>\"/>");
+    std::string manyLevels ("<PARAMS a=\"\xbe");
+    for (int i = 0; i < 200000; ++i)
+        manyLevels += "<b>";
+    const std::pair<const char*, std::string> cases[] {
+        { "a value that loops the parser", "<PARAMS a=\"\xbe<?p?>t\"/>" },
+        { "200,000 levels behind the quote", manyLevels },
+        { "four levels behind the quote", deepAfterQuote },
+        { "a lead byte cut short", "<PARAMS a=\"xx\xf1" },
+    };
+    ASSERT_EQ (chunkOfBytes (cases[0].second).getSize(), 30u);
+
+    for (const auto& [what, text] : cases)
+    {
+        const auto damaged = withComponentChunk (good, chunkOfBytes (text));
+        plugin->setStateInformation (damaged.getData(), (int) damaged.getSize());
+        renderOneBlock (*plugin);
+        EXPECT_EQ (componentChunk (hostState (*plugin)), before) << what;
+        EXPECT_EQ (plugin->getCurrentProgram(), 1) << what;
+    }
+
+    // A name in UTF-8 is no fault: the same state with a valid character restores.
+    const auto valid = withComponentChunk (good, chunkOfBytes ("<PARAMS program=\"7\" a=\"\xc3\xa9\"/>"));
+    plugin->setStateInformation (valid.getData(), (int) valid.getSize());
+    EXPECT_EQ (plugin->getCurrentProgram(), 7);
+}
+
+// States that pass for well-formed XML but would hold the host for seconds to minutes: more
+// elements, or more distinct names, than a state has are refused before they are parsed.
+TEST_F (HostHostileStateTest, StatesHoldingMoreThanAStateAreRefusedWhole)
+{
+    plugin->setCurrentProgram (1);
+    renderOneBlock (*plugin);
+    const auto good = hostState (*plugin);
+    const auto before = componentChunk (good);
+
+    const juce::String root ("<PARAMS program=\"7\" userPreset=\"\">");
+    juce::MemoryOutputStream distinct;
+    distinct << root;
+    for (int element = 0; element < 16000; ++element)
+    {
+        distinct << "<PARAM";
+        for (int attribute = 0; attribute < 32; ++attribute)
+            distinct << " n" << element << "_" << attribute << "=\"1\"";
+        distinct << "/>";
+    }
+    distinct << "</PARAMS>";
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "200,000 elements, then 200,000 SEQUENCE elements",
+          root + juce::String::repeatedString ("<P/>", 200000) + juce::String::repeatedString ("<SEQUENCE/>", 200000) + "</PARAMS>" },
+        { "16,000 elements of 32 distinct attribute names", distinct.toString() },
+        { "16 MB of empty elements", root + juce::String::repeatedString ("<a/>", 4 * 1024 * 1024 - 16) + "</PARAMS>" },
+        { "one element more than a state may hold", root + juce::String::repeatedString ("<PARAM/>", 4096) + "</PARAMS>" },
+    };
+
+    for (const auto& [what, text] : cases)
+    {
+        const auto damaged = withComponentChunk (good, chunkOfText (text));
+        plugin->setStateInformation (damaged.getData(), (int) damaged.getSize());
+        EXPECT_EQ (componentChunk (hostState (*plugin)), before) << what;
+        EXPECT_EQ (plugin->getCurrentProgram(), 1) << what;
+    }
+
+    const auto fitting = withComponentChunk (good, chunkOfText (root + juce::String::repeatedString ("<PARAM/>", 4095) + "</PARAMS>"));
+    plugin->setStateInformation (fitting.getData(), (int) fitting.getSize());
+    EXPECT_EQ (plugin->getCurrentProgram(), 7);
+}
+
 // Restoring takes one pass over the steps text, up to its 64th piece, however long the text is.
 TEST_F (HostHostileStateTest, AMegabyteOfStepsRestoresItsFirst64Pieces)
 {
@@ -124,7 +215,7 @@ TEST_F (HostHostileStateTest, TheNextSaveHoldsOneCleanValuePerParameter)
     auto xml = pluginXml (*plugin);
     ASSERT_NE (xml, nullptr);
     xml->setAttribute ("brought", "along");
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < 3000; ++i)
     {
         auto* unknown = xml->createNewChildElement ("PARAM");
         unknown->setAttribute ("id", "UNKNOWN_" + juce::String (i));

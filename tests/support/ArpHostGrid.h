@@ -1,13 +1,14 @@
 #pragma once
 
 // What the arpeggiator's host clock should play, worked out from the song's step grid alone:
-// from a transport start, and in a host loop that wraps inside a block. The notes stand for the
-// pattern steps: a base note held and step s transposed by s, so each note names its step.
+// from a transport start, and through a host's loops and jumps. The notes stand for the pattern
+// steps: a base note held and step s transposed by s, so each note names its step.
 #include "processor/arp/ArpTables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -33,6 +34,14 @@ inline int stepNote (std::int64_t k, int length)
     return baseNote + (int) (((k % length) + length) % length);
 }
 
+// The song's step k in beats: k steps, odd steps late by the swing.
+inline double stepBeat (std::int64_t k, int rate, float swingPercent)
+{
+    const double beatsPerStep = getArpRateBeats (rate);
+    const double swing = std::clamp ((double) swingPercent, 50.0, 75.0) / 100.0 * 2.0 - 1.0;
+    return k * beatsPerStep + ((k & 1) != 0 ? swing * beatsPerStep : 0.0);
+}
+
 // A transport started at `start` beats: every grid step at or after it within `numSamples`, one
 // per step, at its truncated sample from the start, with the song grid's step index k mod L.
 inline std::vector<PlayedStep> gridFromStart (double start, std::int64_t numSamples, int rate, int length,
@@ -49,72 +58,199 @@ inline std::vector<PlayedStep> gridFromStart (double start, std::int64_t numSamp
     }
 }
 
-struct WrappingLoop
+//==============================================================================
+// A host playing on through loops and jumps. The song is a list of spans, each played without a
+// break from its start to its end; a loop is the same span again and again, a jump a span that
+// starts elsewhere. The listener hears every grid step of every span once, on its sample, with
+// its song-grid index: nothing from before a span's start, nothing from its end on.
+
+struct SongSpan
+{
+    double from; // beats
+    double to;
+};
+
+struct LoopRange
+{
+    double start; // beats
+    double end;
+};
+
+// How the host cuts its blocks where the song moves.
+enum class HostKind
+{
+    cutsSilently,        // ends a block where the span ends and starts the next at the new position
+    cutsAndTellsItsLoop, // the same, and reports the loop it plays
+    wrapsInsideABlock    // wraps the song position inside a block and reports the loop; the
+                         // next block starts a little past the loop start
+};
+
+inline const char* nameOf (HostKind kind)
+{
+    switch (kind)
+    {
+        case HostKind::cutsSilently: return "host cuts its block at the loop end";
+        case HostKind::cutsAndTellsItsLoop: return "host cuts at the loop end and reports its loop";
+        case HostKind::wrapsInsideABlock: return "host wraps inside a block and reports its loop";
+    }
+    return "?";
+}
+
+struct HostRun
 {
     const char* name;
     int rate;
-    double start;  // beats, on the step grid
-    double beats;  // loop length
-    int blockSize; // a divisor of the loop's length wraps on a block start; anything else inside a block
-
-    // Enough passes to hear the wrap several times and at least four beats.
-    int passes() const { return std::max (8, (int) std::ceil (4.0 / beats)); }
+    float swing;
+    std::vector<SongSpan> spans;
+    std::optional<LoopRange> loop; // set when the spans after the first are passes of a loop
+    // A host that counts in samples may report a jump's position up to a sample late.
+    double lateSamples = 0.0;
 };
 
-// Loops of every length against the step, some wrapping on a block start and some inside a block.
-inline const std::vector<WrappingLoop>& wrappingLoops()
+struct HostBlock
 {
-    constexpr int quarter = 0, sixteenth = 2, whole = 4, half = 5;
-    static const std::vector<WrappingLoop> loops {
-        // Shorter than a step: the loop start is the loop's only step.
-        { "1/1 in a 1-beat loop", whole, 0.0, 1.0, 512 },
-        { "1/1 in a 1-beat loop, split", whole, 0.0, 1.0, 480 },
-        { "1/2 in a 1-beat loop", half, 2.0, 1.0, 512 },
-        { "1/2 in a 1-beat loop, split", half, 2.0, 1.0, 480 },
-        { "1/4 in a half-beat loop", quarter, 1.0, 0.5, 512 },
-        { "1/4 in a half-beat loop, split", quarter, 1.0, 0.5, 480 },
-        { "1/16 in an eighth-beat loop", sixteenth, 0.5, 0.125, 512 },
-        // As long as a step.
-        { "1/1 in a 1-bar loop", whole, 4.0, 4.0, 512 },
-        { "1/1 in a 1-bar loop, split", whole, 4.0, 4.0, 480 },
-        { "1/16 in a quarter-beat loop", sixteenth, 1.0, 0.25, 512 },
-        // Longer than a step; one ends between two steps.
-        { "1/4 in a 3-beat loop", quarter, 1.0, 3.0, 512 },
-        { "1/16 in a 3/4-beat loop", sixteenth, 1.25, 0.75, 512 },
-        { "1/16 in a 3/4-beat loop, split", sixteenth, 1.25, 0.75, 500 },
-        { "1/4 in a 1.5-beat loop", quarter, 2.0, 1.5, 512 },
-    };
-    return loops;
+    double position; // beats at the block's first sample
+    int numSamples;
+    std::optional<LoopRange> loop; // what the host reports
+};
+
+// A cutting host plays each span in whole samples and ends its last block on the last whole
+// sample before the span's end.
+inline std::int64_t cutSpanSamples (const SongSpan& span, double samplesPerBeat)
+{
+    return (std::int64_t) std::floor ((span.to - span.from) * samplesPerBeat + 1.0e-9);
 }
 
-// What the listener hears: every grid step of the loop once a pass, on time. The step at the loop
-// start of a later pass comes at the wrap itself when the loop's end is a step too (the block
-// that reaches the end plays that step at the wrap, with the end's grid index); otherwise at the
-// first sample of the block after the wrap, with the start's grid index.
-inline std::vector<PlayedStep> heardLoop (const WrappingLoop& loop, int passes, int length, double samplesPerBeat)
+// Where each span begins, in samples from the run's first sample.
+inline std::vector<double> spanStarts (const HostRun& run, HostKind kind, double samplesPerBeat)
 {
-    const double beatsPerStep = getArpRateBeats (loop.rate);
-    const auto loopSamples = (std::int64_t) std::lround (loop.beats * samplesPerBeat);
-    const auto first = (std::int64_t) std::lround (loop.start / beatsPerStep);
-    const auto steps = (std::int64_t) std::lround (loop.beats / beatsPerStep);
-    const bool endOnGrid = std::abs (loop.beats / beatsPerStep - (double) steps) < 1.0e-9;
-    const auto stepsInLoop = endOnGrid ? steps : (std::int64_t) std::floor (loop.beats / beatsPerStep) + 1;
-
-    std::vector<PlayedStep> result;
-    for (int pass = 0; pass < passes; ++pass)
+    std::vector<double> starts;
+    double at = 0.0;
+    for (const auto& span : run.spans)
     {
-        const auto passStart = pass * loopSamples;
-        for (std::int64_t s = 0; s < stepsInLoop; ++s)
+        starts.push_back (at);
+        at += kind == HostKind::wrapsInsideABlock ? (span.to - span.from) * samplesPerBeat
+                                                  : (double) cutSpanSamples (span, samplesPerBeat);
+    }
+    starts.push_back (at);
+    return starts;
+}
+
+// The samples the run lasts; notes from here on belong to no span.
+inline std::int64_t runSamples (const HostRun& run, HostKind kind, double samplesPerBeat)
+{
+    return (std::int64_t) std::floor (spanStarts (run, kind, samplesPerBeat).back() + 1.0e-9);
+}
+
+// The blocks the host plays, each with the song position of its first sample.
+inline std::vector<HostBlock> hostBlocks (const HostRun& run, HostKind kind, int blockSize, double samplesPerBeat)
+{
+    const auto reported = kind == HostKind::cutsSilently ? std::optional<LoopRange>() : run.loop;
+    const auto starts = spanStarts (run, kind, samplesPerBeat);
+    std::vector<HostBlock> blocks;
+
+    if (kind != HostKind::wrapsInsideABlock)
+    {
+        for (size_t i = 0; i < run.spans.size(); ++i)
         {
-            const auto at = passStart + (std::int64_t) std::floor (s * beatsPerStep * samplesPerBeat + 1.0e-6);
-            if (s > 0 || pass == 0 || passStart % loop.blockSize == 0)
-                result.push_back ({ at, stepNote (first + s, length) });
-            else if (endOnGrid)
-                result.push_back ({ at, stepNote (first + steps, length) });
-            else
-                result.push_back ({ (passStart / loop.blockSize + 1) * loop.blockSize, stepNote (first, length) });
+            const auto n = cutSpanSamples (run.spans[i], samplesPerBeat);
+            const double late = i > 0 ? run.lateSamples : 0.0;
+            for (std::int64_t done = 0; done < n; done += blockSize)
+                blocks.push_back ({ run.spans[i].from + ((double) done + late) / samplesPerBeat,
+                                    (int) std::min<std::int64_t> (blockSize, n - done), reported });
+        }
+        return blocks;
+    }
+
+    const auto total = runSamples (run, kind, samplesPerBeat);
+    size_t span = 0;
+    for (std::int64_t at = 0; at < total; at += blockSize)
+    {
+        while (span + 1 < run.spans.size() && starts[span + 1] <= (double) at)
+            ++span;
+        blocks.push_back ({ run.spans[span].from + ((double) at - starts[span]) / samplesPerBeat, blockSize, reported });
+    }
+    return blocks;
+}
+
+// What the listener should hear: every grid step of every span, once, on its sample.
+inline std::vector<PlayedStep> heardSteps (const HostRun& run, HostKind kind, int length, double samplesPerBeat)
+{
+    const double beatsPerStep = getArpRateBeats (run.rate);
+    const auto starts = spanStarts (run, kind, samplesPerBeat);
+    std::vector<PlayedStep> result;
+
+    for (size_t i = 0; i < run.spans.size(); ++i)
+    {
+        const auto& span = run.spans[i];
+        const double end = span.from + (starts[i + 1] - starts[i]) / samplesPerBeat;
+        const double reportedFrom = span.from + (i > 0 && kind != HostKind::wrapsInsideABlock ? run.lateSamples : 0.0) / samplesPerBeat;
+        for (auto k = (std::int64_t) std::floor (span.from / beatsPerStep) - 1;; ++k)
+        {
+            const double beat = stepBeat (k, run.rate, run.swing);
+            if (beat >= end - 1.0e-9)
+                break;
+            if (beat >= span.from - 1.0e-9)
+                result.push_back ({ (std::int64_t) std::floor (starts[i] + std::max (0.0, (beat - reportedFrom) * samplesPerBeat) + 1.0e-6),
+                                    stepNote (k, length) });
         }
     }
     return result;
+}
+
+// Loops cut at their end and wrapped inside a block, of every length against the step, starting
+// on a step and between two; jumps to a bar line, into a step and just before one. Each run starts
+// its transport at its first span's start. Every loop and step falls on whole samples when a beat
+// is a multiple of 1200 samples (120 BPM at 48 kHz: 24000).
+inline std::vector<HostRun> loopsAndJumps (double samplesPerBeat)
+{
+    constexpr int quarter = 0, eighth = 1, sixteenth = 2, whole = 4, half = 5, eighthTriplet = 9,
+                  thirtySecondTriplet = 11, dottedSixteenth = 15;
+    const auto loop = [] (double from, double to, int passes, double runIn = 0.0)
+    {
+        std::vector<SongSpan> spans { { from - runIn, to } };
+        for (int pass = 1; pass < passes; ++pass)
+            spans.push_back ({ from, to });
+        return spans;
+    };
+    const auto jumps = [] (double from, double to, int count)
+    {
+        std::vector<SongSpan> spans { { 0.0, from } };
+        for (int jump = 0; jump < count; ++jump)
+            spans.push_back ({ to, from });
+        return spans;
+    };
+
+    const double beatPerSample = 1.0 / samplesPerBeat;
+    return {
+        // Whole bars.
+        { "1/16 in a 1-bar loop", sixteenth, 50.0f, loop (0.0, 4.0, 4), LoopRange { 0.0, 4.0 } },
+        { "1/16 in a 1-bar loop, swing 62 %", sixteenth, 62.0f, loop (4.0, 8.0, 4), LoopRange { 4.0, 8.0 } },
+        { "1/16 D in a 2-bar loop, swing 62 %", dottedSixteenth, 62.0f, loop (0.0, 8.0, 3), LoopRange { 0.0, 8.0 } },
+        { "1/8 T in a 1-bar loop from a run-in, swing 75 %", eighthTriplet, 75.0f, loop (4.0, 8.0, 4, 1.5),
+          LoopRange { 4.0, 8.0 } },
+        // Starting between two steps.
+        { "1/32 T in a loop from beat 0.1 to 2.9", thirtySecondTriplet, 50.0f, loop (0.1, 2.9, 4), LoopRange { 0.1, 2.9 } },
+        { "1/32 T in a loop from beat 0.1 to 2.9, swing 62 %", thirtySecondTriplet, 62.0f, loop (0.1, 2.9, 4),
+          LoopRange { 0.1, 2.9 } },
+        { "1/8 in a loop from beat 0.1 to 2.9, swing 75 %", eighth, 75.0f, loop (0.1, 2.9, 4), LoopRange { 0.1, 2.9 } },
+        { "1/4 in a 1.5-beat loop", quarter, 50.0f, loop (2.0, 3.5, 6), LoopRange { 2.0, 3.5 } },
+        // Ending between two samples, a step 1.2 samples before the end.
+        { "1/16 in a loop a bar and 1.2 samples long", sixteenth, 50.0f, loop (0.0, 4.0 + 1.2 * beatPerSample, 3),
+          LoopRange { 0.0, 4.0 + 1.2 * beatPerSample } },
+        // Shorter than a step: the loop start, or the step inside the loop, once a pass.
+        { "1/1 in a 1-beat loop", whole, 50.0f, loop (0.0, 1.0, 8), LoopRange { 0.0, 1.0 } },
+        { "1/2 in a 1-beat loop", half, 50.0f, loop (2.0, 3.0, 8), LoopRange { 2.0, 3.0 } },
+        { "1/2 in a half-beat loop across a step", half, 50.0f, loop (1.75, 2.25, 8), LoopRange { 1.75, 2.25 } },
+        { "1/16 in an eighth-beat loop", sixteenth, 50.0f, loop (0.5, 0.625, 40), LoopRange { 0.5, 0.625 } },
+        // Jumps back while playing: to a bar line, into the middle of a step, just before a step.
+        { "1/16 jumps from beat 16 to beat 8", sixteenth, 50.0f, jumps (16.0, 8.0, 3), std::nullopt },
+        { "1/16 jumps from beat 16 to beat 8, swing 62 %", sixteenth, 62.0f, jumps (16.0, 8.0, 3), std::nullopt },
+        { "1/16 jumps from beat 16 to mid-step 8.125, swing 62 %", sixteenth, 62.0f, jumps (16.0, 8.125, 3), std::nullopt },
+        { "1/8 T jumps from beat 12 to mid-step 4.5", eighthTriplet, 50.0f, jumps (12.0, 4.5, 3), std::nullopt },
+        { "1/16 jumps to a quarter sample before a step", sixteenth, 50.0f, jumps (16.0, 8.25 - 0.25 * beatPerSample, 3),
+          std::nullopt },
+        { "1/16 jumps to beat 8, reported 0.4 samples late", sixteenth, 62.0f, jumps (15.9, 8.0, 3), std::nullopt, 0.4 },
+    };
 }
 } // namespace arpgrid

@@ -11,6 +11,8 @@ struct FakePlayHead final : juce::AudioPlayHead
     std::optional<double> ppq;
     bool playing = false;
     bool hasPosition = true;
+    // The loop the host plays, as a VST3 host reports its cycle; unset when it reports none.
+    std::optional<LoopPoints> loop;
 
     juce::Optional<PositionInfo> getPosition() const override
     {
@@ -23,6 +25,11 @@ struct FakePlayHead final : juce::AudioPlayHead
         if (ppq)
             info.setPpqPosition (*ppq);
         info.setIsPlaying (playing);
+        if (loop)
+        {
+            info.setLoopPoints (*loop);
+            info.setIsLooping (true);
+        }
         return info;
     }
 };

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace juce
 {
@@ -142,6 +143,19 @@ void movePointer (juce::Point<int> screenPosition)
     }
 }
 
+void clickPointer()
+{
+    if (auto* d = display())
+    {
+        XTestFakeButtonEvent (d, 1, True, CurrentTime);
+        XSync (d, False);
+        // A button, a box or a menu reacts to the press before it sees the release, as with a hand.
+        pumpUntil ([] { return false; }, 0.05);
+        XTestFakeButtonEvent (d, 1, False, CurrentTime);
+        XSync (d, False);
+    }
+}
+
 void sendKey (WindowId window, const char* keyName, bool press)
 {
     auto* d = display();
@@ -160,6 +174,15 @@ void sendKey (WindowId window, const char* keyName, bool press)
     event.keycode = XKeysymToKeycode (d, XStringToKeysym (keyName));
     XSendEvent (d, window, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*> (&event));
     XSync (d, False);
+}
+
+void typeKey (const char* keyName, bool press)
+{
+    if (auto* d = display())
+    {
+        XTestFakeKeyEvent (d, XKeysymToKeycode (d, XStringToKeysym (keyName)), press ? True : False, CurrentTime);
+        XSync (d, False);
+    }
 }
 
 bool pumpUntil (const std::function<bool()>& done, double seconds)

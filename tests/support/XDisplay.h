@@ -26,9 +26,17 @@ juce::Image grabWindow (WindowId);
 // Moves the mouse pointer to a point of the screen, as the hand on the mouse does.
 void movePointer (juce::Point<int> screenPosition);
 
+// Presses and lets go of the left mouse button where the pointer is, as the hand on the mouse
+// does: the display itself sees the button go down and up (its pointer state says so too).
+void clickPointer();
+
 // Presses or releases a key (an X key name: "a", "Tab", "Return", "Escape") in the window, as the
 // keyboard does in the window that has the focus.
 void sendKey (WindowId, const char* keyName, bool press);
+
+// Presses or releases a key on the keyboard itself: it goes to the window that has the display's
+// keyboard focus, as a user's typing does.
+void typeKey (const char* keyName, bool press);
 
 // Waits, delivering the framework's messages, until `done` holds or `seconds` have passed;
 // returns whether it holds.

@@ -39,7 +39,12 @@ void ZentrikAudioProcessorEditor::launchDialog (std::unique_ptr<juce::AlertWindo
     auto* window = dialog.release();
     window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, onResult] (int result)
     {
-        if (safeThis != nullptr && onResult)
+        if (safeThis == nullptr)
+            return;
+
+        // The keys go back to the keyboard (unless what follows opens another dialog).
+        safeThis->keyFocus.askForKeys();
+        if (onResult)
             onResult (result);
     }), true);
 }

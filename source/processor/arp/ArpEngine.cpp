@@ -64,7 +64,7 @@ ArpEngine::ArpEngine()
 
 //==============================================================================
 void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, std::optional<double> positionQuarterNotes,
-                         bool playing, const ArpSettings& settings)
+                         bool playing, const ArpSettings& settings, std::optional<ArpHostLoop> hostLoop)
 {
     handleMidiInput (midi, settings);
 
@@ -87,7 +87,8 @@ void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, s
                                 && std::abs (*positionQuarterNotes) < maxUsablePosition;
 
         if (hostDrives)
-            runHostClock (midi, n, *positionQuarterNotes, samplesPerStep / beatsPerStep, beatsPerStep, swingFactor, settings);
+            runHostClock (midi, n, *positionQuarterNotes, samplesPerStep / beatsPerStep, beatsPerStep, swingFactor,
+                          settings, hostLoop);
         else
             runFreeClock (midi, n, samplesPerStep, swingFactor, settings);
     }
@@ -99,90 +100,105 @@ void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, s
 }
 
 void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double position, double samplesPerBeat,
-                              double beatsPerStep, double swingFactor, const ArpSettings& settings)
+                              double beatsPerStep, double swingFactor, const ArpSettings& settings,
+                              std::optional<ArpHostLoop> hostLoop)
 {
-    const double blockEnd = position + numSamples / samplesPerBeat;
     const int length = patternLength (settings);
-
-    // While the transport runs on from where the last block ended, steps continue from the last
-    // one played: a step the host's rounding put just before this block's start still plays (at
-    // sample 0), and none plays twice. Any other move (a loop back, however short, or a jump
-    // forward) and the first block leave it to the song position alone.
-    // A new rate is a new step grid, whose step numbers do not continue the old ones.
+    const double samplesPerStep = beatsPerStep * samplesPerBeat;
     const double roundingBeats = juce::jmax (positionTolerance, hostRoundingSamples / samplesPerBeat);
-    const bool positionRunsOn = std::abs (position - hostNextPosition) <= roundingBeats;
-    const bool continuous = hostStepKnown && beatsPerStep == hostBeatsPerStep && positionRunsOn;
 
     const auto stepBeat = [beatsPerStep, swingFactor] (std::int64_t step)
     {
         return step * beatsPerStep + ((step & 1) != 0 ? swingFactor * beatsPerStep : 0.0);
     };
 
-    double lastPlayedBeat = -std::numeric_limits<double>::infinity();
-
-    // A host that wraps its loop inside a block starts the next block a little past the loop
-    // start, so the step there lies just behind this block's position and the grid alone would
-    // never play it. After a move while the transport plays on, the latest step within one block
-    // before the position plays at sample 0 with its own grid index; not when the previous block
-    // played it already (a small move back), nor when the previous block played a step at or after
-    // the moment it stands for (the step on the loop's end, which sounded at the wrap itself).
-    // A start is no move: on the first block after Play, a reset or the free clock, nothing came
-    // before to catch up with, and the first step is the first one at or after the position (a
-    // block longer than a step would otherwise play the step before it as well, on the downbeat).
-    if (hostStepKnown && ! positionRunsOn)
+    // The last step before a position, a step within the host's rounding of it counting as on it.
+    const auto lastStepBefore = [&] (double beat)
     {
-        const double windowStart = position - numSamples / samplesPerBeat;
-        std::int64_t latest = std::numeric_limits<std::int64_t>::min();
-        auto j = (std::int64_t) std::floor (windowStart / beatsPerStep) - 1;
-        for (std::int64_t i = 0; i < (std::int64_t) numSamples + 4; ++i, ++j)
+        auto step = (std::int64_t) std::floor (beat / beatsPerStep) + 1;
+        for (int i = 0; i < 8 && stepBeat (step) >= beat - roundingBeats; ++i)
+            --step;
+        return step;
+    };
+
+    // Only steps of the song grid that the song passes through play, each once, on its sample.
+    // While the transport runs on from where the last block ended, steps continue from the last
+    // one played or passed, so a step that the host's rounding put just before this block's start
+    // still plays (at sample 0) and none plays twice. Any other move (a start, a jump, a loop back
+    // the host made at a block boundary) plays the grid from the new position alone: nothing from
+    // before it, so a step at the loop's end and its start never sound together and the notes
+    // do not depend on where the host's blocks begin. A new rate is a new grid, whose step numbers
+    // do not continue the old ones.
+    std::int64_t playedThrough = lastStepBefore (position);
+    if (hostStepKnown && beatsPerStep == hostBeatsPerStep)
+    {
+        if (std::abs (position - hostNextPosition) <= roundingBeats)
+            playedThrough = lastHostStep;
+        else if (hostWrapDue && std::abs (position - hostWrapPosition) <= roundingBeats)
+            playedThrough = hostWrapLastStep;
+    }
+
+    // A host that says it loops wraps where the block reaches the loop's end, maybe inside the
+    // block: the steps from the loop start then play at their own samples after the wrap. A loop
+    // of less than a couple of samples cannot be followed sample by sample, and is left alone.
+    const bool loopKnown = hostLoop.has_value() && std::isfinite (hostLoop->start) && std::isfinite (hostLoop->end)
+                           && std::abs (hostLoop->start) < maxUsablePosition && std::abs (hostLoop->end) < maxUsablePosition
+                           && (hostLoop->end - hostLoop->start) * samplesPerBeat >= 2.0 * hostRoundingSamples;
+
+    double segmentStart = position; // song position at the segment's first sample
+    double offset = 0.0;            // samples from the block's start to the segment's
+    for (int segment = 0; segment <= numSamples; ++segment)
+    {
+        const double songEnd = segmentStart + (numSamples - offset) / samplesPerBeat;
+        double segmentEnd = songEnd;
+        bool reachesLoopEnd = false;
+        bool wrapsInside = false;
+        double wrapAt = 0.0;
+
+        if (loopKnown && segmentStart < hostLoop->end && songEnd > hostLoop->end - roundingBeats)
         {
-            const double beat = stepBeat (j);
-            if (beat >= position - positionTolerance)
+            reachesLoopEnd = true;
+            segmentEnd = juce::jmin (songEnd, hostLoop->end);
+            wrapAt = offset + (hostLoop->end - segmentStart) * samplesPerBeat;
+            wrapsInside = wrapAt + sampleTolerance < numSamples;
+        }
+
+        // At most one step per sample plus those around the segment's ends: a hard stop whatever the numbers.
+        const auto maxIterations = (std::int64_t) (numSamples - offset) + 4;
+        auto k = juce::jmax (playedThrough + 1, (std::int64_t) std::floor (segmentStart / beatsPerStep) - 1);
+        for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
+        {
+            const double beat = stepBeat (k);
+            if (beat >= segmentEnd - positionTolerance)
                 break;
-            if (beat > windowStart + positionTolerance) // one block back is the previous block's own
-                latest = j;
+            playStep (midi, numSamples, offset + (beat - segmentStart) * samplesPerBeat, floorMod (k, length),
+                      samplesPerStep, settings);
         }
 
-        if (latest != std::numeric_limits<std::int64_t>::min())
+        if (wrapsInside)
         {
-            const double beat = stepBeat (latest);
-            const bool playedBefore = hostStepKnown && beatsPerStep == hostBeatsPerStep
-                                      && beat >= hostBlockStart - positionTolerance && beat < hostNextPosition - positionTolerance;
-            const bool coveredAtWrap = hostStepKnown && hostLastPlayedBeforeEnd <= position - beat + positionTolerance;
-            if (! playedBefore && ! coveredAtWrap)
-            {
-                playStep (midi, numSamples, 0.0, floorMod (latest, length), beatsPerStep * samplesPerBeat, settings);
-                lastPlayedBeat = position;
-            }
-        }
-    }
-
-    // At most one step per sample plus those around the block's ends: a hard stop whatever the numbers.
-    const std::int64_t maxIterations = (std::int64_t) numSamples + 4;
-    std::int64_t k = (std::int64_t) std::floor (position / beatsPerStep) - 1;
-
-    for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
-    {
-        const double beat = stepBeat (k);
-        if (beat >= blockEnd - positionTolerance)
-            break;
-
-        const bool due = continuous ? k > lastHostStep : beat >= position - positionTolerance;
-        if (! due)
+            offset = wrapAt;
+            segmentStart = hostLoop->start;
+            playedThrough = lastStepBefore (hostLoop->start);
             continue;
+        }
 
-        playStep (midi, numSamples, (beat - position) * samplesPerBeat, floorMod (k, length),
-                  beatsPerStep * samplesPerBeat, settings);
-        lastPlayedBeat = juce::jmax (beat, position);
+        // Every step before this block's end has now been played or passed over. A block that ends
+        // at the loop's end (or within a sample of it) is followed by the loop start, or by
+        // one more short block before the end.
+        hostNextPosition = songEnd;
+        lastHostStep = k - 1;
+        hostWrapDue = reachesLoopEnd;
+        if (reachesLoopEnd)
+        {
+            hostWrapPosition = hostLoop->start + juce::jmax (0.0, songEnd - hostLoop->end);
+            hostWrapLastStep = lastStepBefore (hostLoop->start);
+        }
+        break;
     }
 
-    // Every step before this block's end has now been played or passed over.
-    lastHostStep = k - 1;
     hostStepKnown = true;
-    hostBlockStart = position;
-    hostNextPosition = blockEnd;
     hostBeatsPerStep = beatsPerStep;
-    hostLastPlayedBeforeEnd = blockEnd - lastPlayedBeat;
     freeClockRunning = false;
 }
 

@@ -64,6 +64,13 @@ struct ArpEvent
     int serial = 0; // the serial of the note-on the event belongs to
 };
 
+// The loop a host reports it is playing, in quarter notes (a VST3 host's cycle).
+struct ArpHostLoop
+{
+    double start = 0.0;
+    double end = 0.0;
+};
+
 struct ArpTiedNote
 {
     int note = 0;
@@ -98,9 +105,9 @@ public:
     void forgetHostBlock() noexcept { hostStepKnown = false; }
 
     // One block: consumes the note events of `midi`, lets every other event through and adds the
-    // arpeggio's notes.
+    // arpeggio's notes. `hostLoop` is the loop the host says it plays, if it says so.
     void process (juce::MidiBuffer& midi, int numSamples, double tempo, std::optional<double> positionQuarterNotes,
-                  bool playing, const ArpSettings& settings);
+                  bool playing, const ArpSettings& settings, std::optional<ArpHostLoop> hostLoop = std::nullopt);
 
     void handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& settings);
 
@@ -151,16 +158,17 @@ public:
     // Tie steps passed since the tied notes started; a chain that has run a whole pattern ends.
     int tieStepsHeld = 0;
 
-    // The host clock remembers the last step it played and where the block ended, so that a step on
-    // a block boundary plays once even when the host's next position is off by a rounding error.
+    // The host clock remembers the last step it has played or passed and where the next block
+    // should begin, so that a step on a block boundary plays once even when the host's next
+    // position is off by a rounding error; after a block that reached the host's loop end, the
+    // same for a next block at the loop start.
     bool hostStepKnown = false;
     std::int64_t lastHostStep = 0;
     double hostNextPosition = 0.0;
     double hostBeatsPerStep = 0.0;
-    // Where the last host block started, and how far before its end it played its last step
-    // (infinite when it played none).
-    double hostBlockStart = 0.0;
-    double hostLastPlayedBeforeEnd = 0.0;
+    bool hostWrapDue = false;
+    double hostWrapPosition = 0.0;
+    std::int64_t hostWrapLastStep = 0;
 
     // Scratch lists of the pool operations, reserved once.
     std::vector<ArpNoteEntry> sourceNotes;
@@ -171,7 +179,8 @@ public:
 
 private:
     void runHostClock (juce::MidiBuffer& midi, int numSamples, double position, double samplesPerBeat,
-                       double beatsPerStep, double swingFactor, const ArpSettings& settings);
+                       double beatsPerStep, double swingFactor, const ArpSettings& settings,
+                       std::optional<ArpHostLoop> hostLoop);
     void runFreeClock (juce::MidiBuffer& midi, int numSamples, double samplesPerStep, double swingFactor,
                        const ArpSettings& settings);
     void playStep (juce::MidiBuffer& midi, int numSamples, double time, int step, double samplesPerStep,

@@ -79,9 +79,10 @@ ArpSettings ZentrikAudioProcessor::readArpSettings() const noexcept
 }
 
 void ZentrikAudioProcessor::runArpeggiator (juce::MidiBuffer& midi, int numSamples, double bpm,
-                                            std::optional<double> positionQuarterNotes, bool playing)
+                                            std::optional<double> positionQuarterNotes, bool playing,
+                                            std::optional<ArpHostLoop> hostLoop)
 {
-    arpEngine.process (midi, numSamples, bpm, positionQuarterNotes, playing, readArpSettings());
+    arpEngine.process (midi, numSamples, bpm, positionQuarterNotes, playing, readArpSettings(), hostLoop);
 }
 
 void ZentrikAudioProcessor::resetArpeggiator (juce::MidiBuffer& midi)

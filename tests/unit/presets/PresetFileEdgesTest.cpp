@@ -412,7 +412,7 @@ TEST_F (PresetFileEdgesTest, WritersRefuseWhatTheReaderCouldNotReadBack)
         presetFolder().getChildFile ("Big/P" + juce::String (i).paddedLeft ('0', 4) + ".k74preset").deleteFile();
     store().rescan();
     ASSERT_TRUE (store().exportPack ("Big", packFile)) << fitting << " edited presets still fit";
-    const auto readBack = presetfiles::readXmlFile (packFile);
+    const auto readBack = presetfiles::readXmlFile (packFile, presetfiles::Format::pack);
     ASSERT_NE (readBack, nullptr);
     EXPECT_EQ (readBack->getNumChildElements(), fitting);
     std::printf ("[ figures  ] an edited preset: %d bytes; %d of them export, %d are too many\n",

@@ -318,7 +318,9 @@ TEST_F (UserPresetStoreTest, AScanRemovesTemporaryFilesLeftByAnUnfinishedSave)
     {
         const auto file = writeFile (c.file, "<CORVANE74_PRESET");
         if (c.old)
+        {
             ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+        }
     }
     writeFile ("Bass/Acid.k74preset", presetText ({}));
 

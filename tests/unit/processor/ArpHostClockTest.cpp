@@ -1,6 +1,7 @@
 // The arpeggiator's host clock against the song's step grid: in host loops of every length and
-// after jumps, each block plays exactly the steps whose grid positions fall inside it; a host
-// that wraps its loop inside a block still gets the step at the loop start once a pass.
+// after jumps, each grid step the song passes through plays once, on its sample, whatever the
+// block size; a host that wraps its loop inside a block and reports the loop gets the loop start
+// on the wrap's own sample.
 #include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
 #include "support/ArpHostGrid.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,53 +148,63 @@ TEST (ArpHostClockTest, LoopsAndJumpsFollowTheSongGrid)
     }
 }
 
-namespace
+// Every loop and jump of the table, for each way a host cuts its blocks (at the loop end, or
+// inside a block with the loop reported), at every block size from one sample to longer than a
+// bar: each grid step of the song once, on its sample, with its grid index. A block size never
+// changes what sounds, and a loop shorter than a step sounds on every pass. A low sample rate
+// keeps the one-sample blocks quick; every position still falls on whole samples.
+TEST (ArpHostClockTest, LoopsAndJumpsSoundTheSameAtEveryBlockSize)
 {
-using arpgrid::WrappingLoop;
+    constexpr double lowRate = 4800.0;
+    constexpr double lowSamplesPerBeat = lowRate * 60.0 / tempo;
+    const int blocks[] { 1, 32, 512, 4096, 9000 };
+    const arpgrid::HostKind kinds[] { arpgrid::HostKind::cutsSilently, arpgrid::HostKind::cutsAndTellsItsLoop,
+                                      arpgrid::HostKind::wrapsInsideABlock };
 
-// Renders `passes` passes of a loop through a host that does not split its blocks at the loop
-// point: each block reports the song position of its first sample, wrapped into the loop.
-std::vector<PlayedStep> playWrappingLoop (const WrappingLoop& loop, int passes, const ArpSettings& settings)
-{
-    const auto loopSamples = (std::int64_t) std::lround (loop.beats * samplesPerBeat);
-    const auto total = passes * loopSamples;
+    for (const auto& run : arpgrid::loopsAndJumps (lowSamplesPerBeat))
+        for (const auto kind : kinds)
+        {
+            if (! run.loop.has_value() && kind != arpgrid::HostKind::cutsSilently)
+                continue;
 
-    ArpEngine engine;
-    engine.setSampleRate (sampleRate);
-    NoteEventLog log;
+            for (const int block : blocks)
+            {
+                ArpSettings settings;
+                settings.sync = 1;
+                settings.rate = run.rate;
+                settings.swing = run.swing;
+                settings.gate = 0.1f;
+                for (int s = 0; s < ArpSettings::numSteps; ++s)
+                    settings.stepTransposes[(size_t) s] = s;
 
-    for (std::int64_t start = 0; start < total; start += loop.blockSize)
-    {
-        juce::MidiBuffer midi;
-        if (start == 0)
-            midi.addEvent (juce::MidiMessage::noteOn (1, baseNote, (juce::uint8) 100), 0);
-        const double position = loop.start + (double) (start % loopSamples) / samplesPerBeat;
-        engine.process (midi, loop.blockSize, tempo, position, true, settings);
-        log.add (midi, start);
-    }
+                ArpEngine engine;
+                engine.setSampleRate (lowRate);
+                NoteEventLog log;
+                std::int64_t elapsed = 0;
+                const auto hostRun = arpgrid::hostBlocks (run, kind, block, lowSamplesPerBeat);
+                juce::MidiBuffer midi;
 
-    std::vector<PlayedStep> played;
-    for (const auto& on : log.ons())
-        if (on.sample < total)
-            played.push_back ({ on.sample, on.note });
-    return played;
-}
+                for (size_t b = 0; b < hostRun.size(); ++b)
+                {
+                    midi.clear();
+                    if (b == 0)
+                        midi.addEvent (juce::MidiMessage::noteOn (1, baseNote, (juce::uint8) 100), 0);
+                    std::optional<ArpHostLoop> loop;
+                    if (const auto& reported = hostRun[b].loop)
+                        loop = ArpHostLoop { reported->start, reported->end };
+                    engine.process (midi, hostRun[b].numSamples, tempo, hostRun[b].position, true, settings, loop);
+                    log.add (midi, elapsed);
+                    elapsed += hostRun[b].numSamples;
+                }
 
-} // namespace
+                const auto end = arpgrid::runSamples (run, kind, lowSamplesPerBeat);
+                std::vector<PlayedStep> played;
+                for (const auto& on : log.ons())
+                    if (on.sample < end)
+                        played.push_back ({ on.sample, on.note });
 
-TEST (ArpHostClockTest, LoopWrappedInsideABlockPlaysItsStartOncePerPass)
-{
-    for (const auto& loop : arpgrid::wrappingLoops())
-    {
-        ArpSettings settings;
-        settings.sync = 1;
-        settings.rate = loop.rate;
-        settings.gate = 0.1f;
-        for (int s = 0; s < ArpSettings::numSteps; ++s)
-            settings.stepTransposes[(size_t) s] = s;
-
-        const int passes = loop.passes();
-        EXPECT_EQ (playWrappingLoop (loop, passes, settings), arpgrid::heardLoop (loop, passes, settings.length, samplesPerBeat))
-            << loop.name;
-    }
+                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, settings.length, lowSamplesPerBeat))
+                    << run.name << ", " << arpgrid::nameOf (kind) << ", blocks of " << block;
+            }
+        }
 }

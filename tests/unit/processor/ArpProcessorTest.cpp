@@ -385,6 +385,10 @@ TEST_F (ArpProcessorTest, HeldChordAllocatesNothingInAnyMode)
             set ("ARP_SYNC", (float) (variant % 3));
             transport.playing = variant == 1;
             transport.ppq = 7.0;
+            // The playing host loops a beat and wraps inside its blocks.
+            transport.loop.reset();
+            if (transport.playing)
+                transport.loop = juce::AudioPlayHead::LoopPoints { 7.0, 8.0 };
 
             AllocationCounter counter;
             for (int block = 0; block < 100; ++block)
@@ -394,6 +398,8 @@ TEST_F (ArpProcessorTest, HeldChordAllocatesNothingInAnyMode)
                     midi.addEvent (juce::MidiMessage::noteOn (2, 71, (juce::uint8) 80), 100);
                 processor.processBlock (audio, midi);
                 *transport.ppq += blockSize * 128.0 / 60.0 / sampleRate;
+                if (transport.loop && *transport.ppq >= transport.loop->ppqEnd)
+                    *transport.ppq -= transport.loop->ppqEnd - transport.loop->ppqStart;
             }
             EXPECT_EQ (counter.count(), 0u) << "mode " << mode << ", variant " << variant;
         }
@@ -427,29 +433,52 @@ TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
     EXPECT_GE (midi.getNumEvents(), 30); // six notes on and off at each of three steps
 }
 
-// A host that wraps its loop inside a block, with no block split at the loop point: every loop
-// of the host clock's table, read through the processor's play head, sounds each of its steps
-// once a pass (the loop start too, however short the loop against the step).
-TEST_F (ArpProcessorTest, HostLoopWrappedInsideABlockPlaysOnceAPass)
+// Fault: at a loop wrap or a jump back, the step just behind the new position was played at the
+// block's first sample whenever it lay within one block, so what sounded depended on the block
+// size: with 8192-sample blocks the loop's last step and its first sounded together at every
+// wrap, a loop starting between two steps got a note from before its start, and a jump back
+// repeated the step just played or put two steps on one sample.
+// Every loop and jump of the table, for each way a host cuts its blocks, at every block size:
+// each grid step of the song once, on its sample, with its grid index, and nothing else.
+TEST_F (ArpProcessorTest, LoopsAndJumpsPlayEachGridStepOnceAtAnyBlockSize)
 {
     constexpr int length = 16;
-    for (const auto& loop : arpgrid::wrappingLoops())
-    {
-        followHostTransport (sampleRate, loop.blockSize, loop.rate, length);
-        const auto heldKey = startTransport (TransportStart::afterActivation, loop.start, loop.blockSize, loop.blockSize);
+    const int blocks[] { 64, 512, 2048, 4096, 8192 };
+    const arpgrid::HostKind kinds[] { arpgrid::HostKind::cutsSilently, arpgrid::HostKind::cutsAndTellsItsLoop,
+                                      arpgrid::HostKind::wrapsInsideABlock };
 
-        const auto loopSamples = (std::int64_t) std::lround (loop.beats * samplesPerHostBeat());
-        const int passes = loop.passes();
-        for (std::int64_t start = 0; start < passes * loopSamples; start += loop.blockSize)
-            hostBlock (loop.blockSize, loop.start + (double) (start % loopSamples) / samplesPerHostBeat(), true,
-                       start == 0 ? heldKey : juce::MidiBuffer {});
+    for (const auto& run : arpgrid::loopsAndJumps (samplesPerHostBeat()))
+        for (const auto kind : kinds)
+        {
+            if (! run.loop.has_value() && kind != arpgrid::HostKind::cutsSilently)
+                continue;
 
-        auto played = playedSteps();
-        played.erase (std::remove_if (played.begin(), played.end(),
-                                      [&] (const auto& step) { return step.sample >= passes * loopSamples; }),
-                      played.end());
-        EXPECT_EQ (played, arpgrid::heardLoop (loop, passes, length, samplesPerHostBeat())) << loop.name;
-    }
+            for (const int block : blocks)
+            {
+                followHostTransport (sampleRate, block, run.rate, length);
+                set ("ARP_SWING", run.swing);
+                set ("O2_ON", 0.0f);
+                set ("RELEASE", 0.001f);
+                const auto heldKey = startTransport (TransportStart::afterActivation, run.spans.front().from, block, block);
+
+                const auto hostRun = arpgrid::hostBlocks (run, kind, block, samplesPerHostBeat());
+                for (size_t b = 0; b < hostRun.size(); ++b)
+                {
+                    hostTransport.loop.reset();
+                    if (const auto& loop = hostRun[b].loop)
+                        hostTransport.loop = juce::AudioPlayHead::LoopPoints { loop->start, loop->end };
+                    hostBlock (hostRun[b].numSamples, hostRun[b].position, true, b == 0 ? heldKey : juce::MidiBuffer {});
+                }
+                hostTransport.loop.reset();
+
+                const auto end = arpgrid::runSamples (run, kind, samplesPerHostBeat());
+                auto played = playedSteps();
+                played.erase (std::remove_if (played.begin(), played.end(), [end] (const auto& step) { return step.sample >= end; }),
+                              played.end());
+                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, length, samplesPerHostBeat()))
+                    << run.name << ", " << arpgrid::nameOf (kind) << ", blocks of " << block;
+            }
+        }
 }
 
 // Fault: a transport start in a block longer than one step played the step before the start too,
@@ -492,28 +521,4 @@ TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
                     << nameOf (how);
             }
     }
-}
-
-// A jump while the transport plays on is no start: the step a third of a step behind the new
-// position, not heard before the jump, plays at the jump's first sample with its own grid index,
-// and the grid goes on from there.
-TEST_F (ArpProcessorTest, JumpWhilePlayingCatchesUpWithTheStepBehind)
-{
-    constexpr double rate = 44100.0;
-    constexpr int length = 12, block = 4096, thirtySecond = 3, blocksEach = 6;
-    constexpr std::int64_t target = 800; // the grid step just behind the jump's position
-    const double beatsPerStep = getArpRateBeats (thirtySecond);
-    const double jumpTo = (target + 1.0 / 3.0) * beatsPerStep;
-
-    followHostTransport (rate, block, thirtySecond, length);
-    const auto heldKey = startTransport (TransportStart::afterActivation, 0.0, block, block);
-    playFrom (0.0, blocksEach * block, block, heldKey);
-    playFrom (jumpTo, blocksEach * block, block);
-
-    auto expected = arpgrid::gridFromStart (0.0, blocksEach * block, thirtySecond, length, samplesPerHostBeat());
-    expected.push_back ({ blocksEach * block, arpgrid::stepNote (target, length) });
-    for (const auto& step : arpgrid::gridFromStart (jumpTo, blocksEach * block, thirtySecond, length, samplesPerHostBeat()))
-        expected.push_back ({ blocksEach * block + step.sample, step.note });
-
-    EXPECT_EQ (playedSteps(), expected);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 using presettest::getDefault;
 using presettest::getReal;
@@ -142,6 +143,41 @@ TEST_F (PluginStateTest, RoundTripIntoAFreshInstance)
     // The same bytes once more give the same bytes back.
     const auto again = save();
     EXPECT_EQ (again, block);
+}
+
+// What a user leaves behind reads back through the restore's whole check: every value edited, and
+// a user preset whose pack and name, in non-Latin scripts, the state holds as entities.
+TEST_F (PluginStateTest, EveryValueEditedAndALongNonLatinPresetPathRoundTrip)
+{
+    const auto& parameters = processor->getParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        parameters[i]->setValueNotifyingHost (0.1234567f + 0.7654321f * (float) ((i * 37) % 101) / 101.0f);
+    juce::String name, pack;
+    for (int i = 0; i < 100; ++i)
+        name += juce::String::charToString ((juce::juce_wchar) (0x0628 + i % 34));
+    for (int i = 0; i < 60; ++i)
+        pack += juce::String::charToString ((juce::juce_wchar) (0x3042 + i % 82));
+    ASSERT_TRUE (processor->saveUserPreset (name, pack));
+
+    const auto block = save();
+    const auto file = processor->currentUserPresetFile;
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    restore (block);
+    EXPECT_EQ (processor->currentUserPresetFile, file);
+    EXPECT_EQ (processor->selectedPresetId.load(), ZentrikAudioProcessor::firstUserPresetId);
+    const auto saved = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto again = savedXml();
+    ASSERT_NE (saved, nullptr);
+    ASSERT_NE (again, nullptr);
+    for (const auto* param : saved->getChildWithTagNameIterator ("PARAM"))
+    {
+        const auto id = param->getStringAttribute ("id");
+        const auto& range = processor->parameters.getParameter (id)->getNormalisableRange();
+        EXPECT_NEAR (again->getChildByAttribute ("id", id)->getDoubleAttribute ("value"), param->getDoubleAttribute ("value"),
+                     1.0e-6 * (range.end - range.start))
+            << id << " " << param->getStringAttribute ("value") << " " << again->getChildByAttribute ("id", id)->getStringAttribute ("value");
+    }
 }
 
 TEST_F (PluginStateTest, StepPiecesFallBackFieldByField)
@@ -354,19 +390,42 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
     }
 }
 
-TEST_F (PluginStateTest, NonFiniteValuesRestoreAsDefaults)
+// A value is read as a preset's is: a number beyond the range, infinities included, as the range's
+// end; only NaN, which no range holds, and a missing value give the default.
+TEST_F (PluginStateTest, ValuesBeyondTheRangeRestoreAsItsEnd)
 {
-    setReal (*processor, "CUTOFF", 300.0f);
-    setReal (*processor, "RESO", 0.9f);
-    setReal (*processor, "ATTACK", 2.0f);
-    restoreEdited ([] (juce::XmlElement& xml)
+    enum class Expect
     {
-        xml.getChildByAttribute ("id", "CUTOFF")->setAttribute ("value", "nan");
-        xml.getChildByAttribute ("id", "RESO")->setAttribute ("value", "inf");
-        xml.getChildByAttribute ("id", "ATTACK")->setAttribute ("value", "-1e999");
+        lowest,
+        highest,
+        byDefault
+    };
+    const std::tuple<const char*, const char*, Expect> cases[] {
+        { "CUTOFF", "nan", Expect::byDefault },    { "O2_CUTOFF", "-nan", Expect::byDefault }, { "DRIVE", nullptr, Expect::byDefault },
+        { "RESO", "inf", Expect::highest },        { "ATTACK", "-1e999", Expect::lowest },     { "DECAY", "1e39", Expect::highest },
+        { "PW", "1e308", Expect::highest },        { "F_ATTACK", "-1e39", Expect::lowest },    { "SUSTAIN", "-inf", Expect::lowest },
+    };
+    for (const auto& [id, value, expect] : cases)
+        setReal (*processor, id, presettest::snapped (*processor, id, 0.5f));
+
+    restoreEdited ([&] (juce::XmlElement& xml)
+    {
+        for (const auto& [id, value, expect] : cases)
+        {
+            auto* param = xml.getChildByAttribute ("id", id);
+            if (value != nullptr)
+                param->setAttribute ("value", value);
+            else
+                param->removeAttribute ("value");
+        }
     });
-    for (const auto* id : { "CUTOFF", "RESO", "ATTACK" })
-        EXPECT_FLOAT_EQ (getReal (*processor, id), getDefault (*processor, id)) << id;
+
+    for (const auto& [id, value, expect] : cases)
+    {
+        const auto& range = processor->parameters.getParameter (id)->getNormalisableRange();
+        const auto expected = expect == Expect::lowest ? range.start : expect == Expect::highest ? range.end : getDefault (*processor, id);
+        EXPECT_FLOAT_EQ (getReal (*processor, id), expected) << id << " = " << (value != nullptr ? value : "(missing)");
+    }
 }
 
 namespace
