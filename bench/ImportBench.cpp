@@ -8,6 +8,7 @@
 // It works in a fresh folder under the temporary folder and points HOME and the documents folder
 // there, so the real preset folder is never touched. For figures that leave the disk out, point
 // TMPDIR at a RAM disk.
+#include "ScratchHome.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <juce_events/juce_events.h>
@@ -22,15 +23,6 @@
 namespace
 {
 using Clock = std::chrono::steady_clock;
-
-juce::File makeScratchHome()
-{
-    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    auto pattern = temporary.getChildFile ("corvane-import-bench-XXXXXX").getFullPathName().toStdString();
-    if (::mkdtemp (pattern.data()) == nullptr)
-        return {};
-    return juce::File (juce::String::fromUTF8 (pattern.c_str()));
-}
 
 void addPreset (juce::String& text, const juce::String& name)
 {
@@ -76,14 +68,10 @@ int main (int argc, char* argv[])
     {
         for (const int count : counts)
         {
-            const auto home = makeScratchHome();
+            const auto home = benchhome::makeScratchHome ("corvane-import-bench");
             if (home == juce::File())
                 return 1;
-            const auto documents = home.getChildFile ("Documents");
-            documents.createDirectory();
-            ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-            ::setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-            ::setenv ("XDG_DOCUMENTS_DIR", documents.getFullPathName().toRawUTF8(), 1);
+            benchhome::useScratchHome (home);
 
             const auto [text, presets] = makePack (brackets, count);
             const auto pack = home.getChildFile ("Same.k74pack");

@@ -7,6 +7,7 @@
 //               ./bench_OutsideDocumentBench <case>     (one case, in this process)
 // It works in a fresh folder under the temporary folder and points HOME and the documents folder
 // there, so the real preset folder is never touched.
+#include "ScratchHome.h"
 #include "presets/PresetXmlFile.h"
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -204,26 +205,13 @@ std::vector<Case> makeCases()
     };
 }
 
-juce::File makeScratchHome()
-{
-    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    auto pattern = temporary.getChildFile ("corvane-document-bench-XXXXXX").getFullPathName().toStdString();
-    if (::mkdtemp (pattern.data()) == nullptr)
-        return {};
-    return juce::File (juce::String::fromUTF8 (pattern.c_str()));
-}
-
 int runOne (const Case& c)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    const auto home = makeScratchHome();
+    const auto home = benchhome::makeScratchHome ("corvane-document-bench");
     if (home == juce::File())
         return 1;
-    const auto documents = home.getChildFile ("Documents");
-    documents.createDirectory();
-    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    ::setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-    ::setenv ("XDG_DOCUMENTS_DIR", documents.getFullPathName().toRawUTF8(), 1);
+    benchhome::useScratchHome (home);
 
     Outcome outcome;
     {

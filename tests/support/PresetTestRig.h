@@ -78,6 +78,15 @@ protected:
         return file;
     }
 
+    // A file outside the preset folder, as a user would pick it for import.
+    juce::File outsideFile (const juce::String& name, const juce::String& text) const
+    {
+        const auto file = home.root.getChildFile ("Downloads").getChildFile (name);
+        file.getParentDirectory().createDirectory();
+        EXPECT_TRUE (file.replaceWithText (text));
+        return file;
+    }
+
     UserPresetStore& store() { return processor->userPresets; }
 
     int indexOf (const juce::String& pack, const juce::String& name)

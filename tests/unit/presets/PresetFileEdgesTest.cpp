@@ -31,15 +31,6 @@ class PresetFileEdgesTest : public presettest::PresetRig
 protected:
     juce::File downloads() const { return home.root.getChildFile ("Downloads"); }
 
-    // A file outside the preset folder, as a user would pick it for import.
-    juce::File outsideFile (const juce::String& name, const juce::String& text) const
-    {
-        const auto file = downloads().getChildFile (name);
-        file.getParentDirectory().createDirectory();
-        EXPECT_TRUE (file.replaceWithText (text));
-        return file;
-    }
-
     // The names listed in one pack, in list order.
     juce::StringArray namesIn (const juce::String& pack)
     {

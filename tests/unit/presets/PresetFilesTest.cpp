@@ -18,15 +18,6 @@ namespace
 class PresetFilesTest : public presettest::PresetRig
 {
 protected:
-    // A file outside the preset folder, as a user would pick it for import.
-    juce::File outsideFile (const juce::String& name, const juce::String& text) const
-    {
-        const auto file = home.root.getChildFile ("Downloads").getChildFile (name);
-        file.getParentDirectory().createDirectory();
-        EXPECT_TRUE (file.replaceWithText (text));
-        return file;
-    }
-
     // Every preset file below the home except the ones picked for import, relative to the home.
     juce::StringArray presetFilesEverywhere() const
     {

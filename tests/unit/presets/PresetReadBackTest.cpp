@@ -15,15 +15,6 @@ namespace
 class PresetReadBackTest : public presettest::PresetRig
 {
 protected:
-    // A file outside the preset folder, as a user would pick it for import.
-    juce::File outsideFile (const juce::String& name, const juce::String& text) const
-    {
-        const auto file = home.root.getChildFile ("Downloads").getChildFile (name);
-        file.getParentDirectory().createDirectory();
-        EXPECT_TRUE (file.replaceWithText (text));
-        return file;
-    }
-
     // Every parameter away from its default, most of them to values with many digits.
     void editEveryValue()
     {
