@@ -7,9 +7,11 @@
 #include <vector>
 
 // The measures a review of the whole bank takes on fixed notes, the same for every sound whatever
-// its category: how loud a held chord gets, how much of the power lies below hearing, whether a
-// hit leaves lone pulses after its body and whether a chord phrase jumps from one sample to the
-// next. Each plays through the real processor as a host's program change loads the preset.
+// its category: how loud a held chord gets and where it sits between the speakers, how much of the
+// power lies below hearing, how even the sound is across the keyboard, whether a note carries an
+// offset, whether a hit leaves lone pulses after its body and whether a chord phrase jumps from one
+// sample to the next. Each plays through the real processor as a host's program change loads the
+// preset.
 namespace review
 {
 constexpr int velocity = 100;
@@ -50,8 +52,10 @@ float loudestRmsDb (const juce::AudioBuffer<float>& audio, double windowSeconds 
 // run from silence over the whole render; the worse of the two channels.
 float lowPassShare (const juce::AudioBuffer<float>& audio, double hz = subsonicHz);
 
-// Left against right in dB (power, offset removed) while the notes are held: 0 in the middle,
-// positive when the sound leans left.
+// Left against right in dB while the notes are held: the level difference of each third-octave
+// band within 30 dB of the loudest band, averaged over those bands; 0 in the middle, positive when
+// the sound leans left. The ear places a sound band by band, and a partial that an echo or a
+// reverb happens to reinforce on one side does not move the whole sound.
 float leftOverRightDb (const juce::AudioBuffer<float>& audio);
 
 // The share of the samples (either channel) that the output's soft clipper bends by more than
