@@ -77,10 +77,6 @@ TEST (FactoryBankReviewTest, LittlePowerBelowHearing)
 // layer 1 leaned up to 6 dB to the left.
 TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
 {
-    // "Three Drifting Souls" pans its three layers apart, each through its own filter, and its every
-    // value is part of the bank's design: it sits up to 1.5 dB right of the middle.
-    const int drifting = presetIndex ("Three Drifting Souls");
-
     const auto& bank = getFactoryPresets();
     std::vector<float> levels;
     for (size_t i = 0; i < bank.size(); ++i)
@@ -90,7 +86,7 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
         levels.push_back (review::loudestRmsDb (chord));
         EXPECT_GT (levels.back(), -60.0f);
         EXPECT_LE (review::lowPassShare (chord), subsonicShare) << "power below 20 Hz";
-        if (std::string (bank[i].name).find ("Ping-Pong") == std::string::npos && (int) i != drifting)
+        if (std::string (bank[i].name).find ("Ping-Pong") == std::string::npos)
         {
             EXPECT_NEAR (review::leftOverRightDb (chord), 0.0f, balanceDb) << "left against right";
         }
