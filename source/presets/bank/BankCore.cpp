@@ -255,12 +255,12 @@ std::vector<FactoryPreset> makeCoreSounds()
         } },
         // ---- KEYS ----
         { "KEYS", "Poly Synth Stab", { // 31
-            { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
-            { "CUTOFF", 700.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.35f },
+            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
+            { "CUTOFF", 700.0f }, { "RESO", 0.55f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.5f },
             { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.002f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.3f }, { "VELSENS", 0.6f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.2f },
             { "O1_PAN", 0.0f }, { "F_RELEASE", 0.3f }, { "KEYTRK", 0.6f },
-            { "MASTER", 1.0f }
+            { "MASTER", -1.5f }
         } },
         { "KEYS", "Electric Piano", { // 32
             { "WAVE1", 13.0f }, { "SHAPE1", 0.4f }, { "WAVE2", 4.0f }, { "DETUNE", 3.0f },
