@@ -1,7 +1,5 @@
 #include "Audition.h"
 
-#include "common/SteadyPlayHead.h"
-
 #include "presets/FactoryPreset.h"
 #include "processor/ZentrikAudioProcessor.h"
 
@@ -13,6 +11,8 @@ namespace audition
 {
 namespace
 {
+constexpr int block = 512; // the host's block
+
 bool contains (const char* text, const char* word) { return std::strstr (text, word) != nullptr; }
 
 bool setsArpOn (const FactoryPreset& preset)
@@ -113,6 +113,9 @@ Phrase phraseFor (const FactoryPreset& preset)
 
     if (setsArpOn (preset))
         return Phrase::heldChord;
+    // A bell or a zap is struck and dies away while held, whatever its category.
+    if (contains (name, "Bell") || contains (name, "Zap"))
+        return Phrase::notes;
     if (std::strcmp (category, "FX") == 0)
         return Phrase::heldNote;
     if (std::strcmp (category, "MOTION") == 0)
@@ -186,9 +189,12 @@ juce::MidiMessageSequence makePhrase (Phrase phrase)
     return sequence;
 }
 
-void loadPreset (ZentrikAudioProcessor& processor, int index)
+void loadPreset (ZentrikAudioProcessor& processor, int index, const Overrides& overrides)
 {
     processor.loadFactoryPreset (index);
+    for (const auto& [id, value] : overrides)
+        if (auto* parameter = processor.parameters.getParameter (id))
+            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
 float Result::peakBeforeClipper() const noexcept
@@ -210,25 +216,31 @@ juce::MidiMessageSequence heldNotes (const std::vector<int>& notes, int velocity
     return sequence;
 }
 
-juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::MidiMessageSequence& sequence,
-                               int totalSamples)
+Player::Player (ZentrikAudioProcessor& p) : processor (p), buffer (2, block)
 {
-    constexpr int block = 512;
     processor.setPlayConfigDetails (0, 2, sampleRate, block);
     processor.prepareToPlay (sampleRate, block);
-    SteadyPlayHead playHead;
     playHead.bpm = bpm;
     processor.setPlayHead (&playHead);
-
-    juce::AudioBuffer<float> audio (2, juce::jmax (0, totalSamples));
-    juce::AudioBuffer<float> buffer (2, block);
-    juce::MidiBuffer midi;
     midi.ensureSize (1024);
-    int nextEvent = 0;
+}
 
-    for (int start = 0; start < totalSamples; start += block)
+Player::~Player()
+{
+    processor.releaseResources();
+    processor.setPlayHead (nullptr);
+}
+
+void Player::play (const juce::MidiMessageSequence& sequence, int samples)
+{
+    const int end = played + juce::jmax (0, samples);
+    audio.setSize (2, end, true, true, true);
+
+    // Events are found by time, so a sequence may be given whole or a stretch at a time.
+    int nextEvent = sequence.getNextIndexAtTime ((double) played);
+    for (int start = played; start < end; start += block)
     {
-        const int n = juce::jmin (block, totalSamples - start);
+        const int n = juce::jmin (block, end - start);
         midi.clear();
         for (; nextEvent < sequence.getNumEvents(); ++nextEvent)
         {
@@ -244,18 +256,23 @@ juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::Mid
         for (int ch = 0; ch < 2; ++ch)
             audio.copyFrom (ch, start, buffer, ch, 0, n);
     }
-
-    processor.releaseResources();
-    processor.setPlayHead (nullptr);
-    return audio;
+    played = end;
 }
 
-Result render (int index, double extraTailSeconds)
+juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::MidiMessageSequence& sequence,
+                               int totalSamples)
+{
+    Player player (processor);
+    player.play (sequence, totalSamples);
+    return player.output();
+}
+
+Result render (int index, double extraTailSeconds, const Overrides& overrides)
 {
     const auto& preset = getFactoryPresets()[(size_t) index];
 
     ZentrikAudioProcessor processor;
-    loadPreset (processor, index);
+    loadPreset (processor, index, overrides);
 
     const auto total = (int) std::ceil ((heldSeconds + releaseSeconds + juce::jmax (0.0, extraTailSeconds)) * sampleRate);
 
@@ -284,17 +301,38 @@ Result render (int index, double extraTailSeconds)
             }
         }
         const double mean = sum / count;
-        const double variance = juce::jmax (0.0, sumSquares / count - mean * mean);
-        meanSquare += variance / 2.0;
-        if (variance > 0.0)
-            result.dcRatio = juce::jmax (result.dcRatio, (float) (std::abs (offsetOf (samples + first, last - first)) / std::sqrt (variance)));
+        meanSquare += juce::jmax (0.0, sumSquares / count - mean * mean) / 2.0;
 
         const auto notesAndRelease = juce::jmin (total, (int) ((heldSeconds + releaseSeconds) * sampleRate));
         result.lowShare = juce::jmax (result.lowShare, (float) shareBelow (samples, notesAndRelease, 20.0));
     }
 
+    result.dcRatio = offsetRatio (result.audio, first, last);
     result.rmsDb = meanSquare > 0.0 ? (float) (10.0 * std::log10 (meanSquare)) : -200.0f;
     return result;
+}
+
+float offsetRatio (const juce::AudioBuffer<float>& audio, int first, int last)
+{
+    first = juce::jlimit (0, audio.getNumSamples(), first);
+    last = juce::jlimit (first, audio.getNumSamples(), last);
+    const int count = last - first;
+    float worst = 0.0f;
+    for (int ch = 0; ch < audio.getNumChannels() && count > 0; ++ch)
+    {
+        const auto* samples = audio.getReadPointer (ch, first);
+        double sum = 0.0, sumSquares = 0.0;
+        for (int i = 0; i < count; ++i)
+        {
+            sum += samples[i];
+            sumSquares += (double) samples[i] * samples[i];
+        }
+        const double mean = sum / count;
+        const double variance = juce::jmax (0.0, sumSquares / count - mean * mean);
+        if (variance > 0.0)
+            worst = juce::jmax (worst, (float) (std::abs (offsetOf (samples, count)) / std::sqrt (variance)));
+    }
+    return worst;
 }
 
 float median (std::vector<float> values)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/SteadyPlayHead.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class ZentrikAudioProcessor;
 struct FactoryPreset;
@@ -38,8 +42,13 @@ constexpr float silentBelow = 1.0e-4f;   // -80 dBFS
 // The phrase as note events with timestamps in samples at sampleRate.
 juce::MidiMessageSequence makePhrase (Phrase phrase);
 
-// Applies bank entry index to the processor's parameters the way a host's program change does.
-void loadPreset (ZentrikAudioProcessor& processor, int index);
+// Parameter values (ID, value in the parameter's own units) set after a preset, to try a change
+// before writing it into the bank.
+using Overrides = std::vector<std::pair<juce::String, float>>;
+
+// Applies bank entry index to the processor's parameters the way a host's program change does,
+// then the overrides.
+void loadPreset (ZentrikAudioProcessor& processor, int index, const Overrides& overrides = {});
 
 // The notes struck together at the start and released after secondsHeld.
 juce::MidiMessageSequence heldNotes (const std::vector<int>& notes, int velocity, double secondsHeld);
@@ -49,6 +58,28 @@ juce::MidiMessageSequence heldNotes (const std::vector<int>& notes, int velocity
 // totalSamples of its output.
 juce::AudioBuffer<float> play (ZentrikAudioProcessor& processor, const juce::MidiMessageSequence& sequence,
                                int totalSamples);
+
+// The same, a stretch at a time, for renders whose length depends on what they have played so
+// far: each call plays the events of the sequence that fall in its stretch (timestamps in samples
+// from the first call) and appends its output.
+class Player
+{
+public:
+    explicit Player (ZentrikAudioProcessor& processor);
+    ~Player();
+
+    void play (const juce::MidiMessageSequence& sequence, int samples);
+
+    const juce::AudioBuffer<float>& output() const noexcept { return audio; }
+    int position() const noexcept { return played; }
+
+private:
+    ZentrikAudioProcessor& processor;
+    SteadyPlayHead playHead;
+    juce::AudioBuffer<float> audio, buffer;
+    juce::MidiBuffer midi;
+    int played = 0;
+};
 
 struct Result
 {
@@ -64,13 +95,18 @@ struct Result
     float peakBeforeClipper() const noexcept;
 };
 
-// Loads preset index into a fresh processor and plays its phrase; extraTail seconds are rendered
-// after the measured part, for listening.
-Result render (int index, double extraTailSeconds = 0.0);
+// Loads preset index (with the overrides) into a fresh processor and plays its phrase; extraTail
+// seconds are rendered after the measured part, for listening.
+Result render (int index, double extraTailSeconds = 0.0, const Overrides& overrides = {});
 
 // The power below hz as a share of all the power in samples [0, count): a fourth-order
 // Butterworth low-pass (two biquads) run from silence, as a render starts.
 double shareBelow (const float* samples, int count, double hz);
+
+// The offset (0 Hz) of samples [first, last) of each channel against that channel's AC level (its
+// RMS without the offset); the worse channel. The offset is a Hann-weighted mean, so the part-cycles
+// of the notes at the window's edges do not read as one.
+float offsetRatio (const juce::AudioBuffer<float>& audio, int first, int last);
 
 // Median of the values (the middle one, or the mean of the two middle ones); 0 for none.
 float median (std::vector<float> values);

@@ -26,6 +26,7 @@ struct Options
     int renders = twins::defaultRenders;
     bool character = false;
     bool review = false;
+    bool chordOnly = false;
     character::Overrides overrides;
 };
 
@@ -41,10 +42,13 @@ void printUsage()
                  "  --renders N         --twins renders each preset in two sets of N (default 4)\n"
                  "  --character         print each preset's character measures instead (no WAV; see\n"
                  "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
-                 "  ID=VALUE            with --character: a parameter value (own units) set after the preset\n"
+                 "  ID=VALUE            a parameter value (own units) set after the preset\n"
                  "  --review            print each preset's review measures instead (see\n"
                  "                      tools/bank/ReviewMeasures.h), then the median level and the presets\n"
-                 "                      more than 5 dB from it; the WAVs are its four renders\n"
+                 "                      more than 5 dB from it; the WAVs are its renders\n"
+                 "  --chord             print only the held chord's measures of --review (no WAV)\n"
+                 "  --random            with --review or --chord: voices draw afresh on every render (by\n"
+                 "                      default they are seeded, and every run prints the same figures)\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -96,6 +100,10 @@ bool parseArguments (const juce::StringArray& args, Options& options)
             options.character = true;
         else if (arg == "--review")
             options.review = true;
+        else if (arg == "--chord")
+            options.chordOnly = true;
+        else if (arg == "--random")
+            review::useSeededVoices (false);
         else if (arg.contains ("="))
             options.overrides.push_back ({ arg.upToFirstOccurrenceOf ("=", false, false),
                                            arg.fromFirstOccurrenceOf ("=", false, false).getFloatValue() });
@@ -150,8 +158,8 @@ int printCharacter (const Options& options)
 // held triad, C2 and C4, lone pulses on the held triad and C4, jumps over the chord phrase.
 int printReview (const Options& options)
 {
-    std::printf ("%4s  %-26s %7s %7s %7s %7s %7s %6s\n", "#", "name", "chorddB", "<20Hz%", "C2<20%", "C4<20%",
-                 "pulses", "jumps");
+    std::printf ("%4s  %-26s %7s %5s %7s %6s %7s %7s %7s %7s %6s %6s %7s\n", "#", "name", "chorddB", "held", "<20Hz%",
+                 "L-R dB", "C2<20%", "C4<20%", "C6-C2dB", "dc%", "clip%", "pulses", "jumps");
     if (options.writeWav && ! options.folder.createDirectory())
     {
         std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";
@@ -162,17 +170,20 @@ int printReview (const Options& options)
     for (int index : options.indices)
     {
         review::Renders renders;
-        const auto f = review::measure (index, &renders);
+        const auto f = review::measure (index, &renders, options.overrides);
         if (options.writeWav)
         {
             const auto name = fileNameFor (index, getFactoryPresets()[(size_t) index]).upToLastOccurrenceOf (".", false, false);
             for (const auto& [suffix, audio] : { std::pair { "_chord", &renders.chord }, std::pair { "_C2", &renders.bass },
-                                                 std::pair { "_C4", &renders.note }, std::pair { "_phrase", &renders.phrase } })
+                                                 std::pair { "_C4", &renders.note }, std::pair { "_C6", &renders.high },
+                                                 std::pair { "_phrase", &renders.phrase }, std::pair { "_dense", &renders.dense } })
                 writeWav (options.folder.getChildFile (name + suffix + ".wav"), *audio);
         }
-        std::printf ("%4d  %-26.26s %7.1f %7.2f %7.2f %7.2f %7d %6d%s\n", index, getFactoryPresets()[(size_t) index].name,
-                     f.chordLevelDb, 100.0f * f.chordSubsonic, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic,
-                     f.lonePulses, f.phraseJumps, f.finite ? "" : "  NOT FINITE");
+        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f %7.2f %7.2f %7.1f %7.2f %6.2f %6d %7d%s\n", index,
+                     getFactoryPresets()[(size_t) index].name, f.chordLevelDb, f.chordHeldSeconds, 100.0f * f.chordSubsonic,
+                     f.chordLeftDb, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic, f.highOverBassDb,
+                     100.0f * f.noteOffset, 100.0f * f.denseClipped, f.lonePulses, f.phraseJumps,
+                     f.finite ? "" : "  NOT FINITE");
         std::fflush (stdout);
         levels.emplace_back (index, f.chordLevelDb);
     }
@@ -192,8 +203,25 @@ int printReview (const Options& options)
     return 0;
 }
 
+// The held chord's level, how long it was held, its share below 20 Hz and its balance.
+int printChord (const Options& options)
+{
+    std::printf ("%4s  %-26s %7s %5s %7s %6s\n", "#", "name", "chorddB", "held", "<20Hz%", "L-R dB");
+    for (int index : options.indices)
+    {
+        const auto chord = review::renderChord (index, options.overrides);
+        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f\n", index, getFactoryPresets()[(size_t) index].name,
+                     review::loudestRmsDb (chord), review::heldSecondsOf (chord), 100.0f * review::lowPassShare (chord),
+                     review::leftOverRightDb (chord));
+        std::fflush (stdout);
+    }
+    return 0;
+}
+
 int run (const Options& options)
 {
+    if (options.chordOnly)
+        return printChord (options);
     if (options.character)
         return printCharacter (options);
     if (options.review)
@@ -213,7 +241,7 @@ int run (const Options& options)
     for (int index : options.indices)
     {
         const auto& preset = getFactoryPresets()[(size_t) index];
-        const auto result = audition::render (index, options.writeWav ? options.tailSeconds : 0.0);
+        const auto result = audition::render (index, options.writeWav ? options.tailSeconds : 0.0, options.overrides);
 
         const char* flag = ! result.finite ? "  NOT FINITE" : result.silent() ? "  SILENT" : "";
         std::printf ("%4d  %-18.18s %-26.26s %-10s %7.1f %7.1f %7.1f %6d %6.2f %6.2f%s\n", index, preset.category,

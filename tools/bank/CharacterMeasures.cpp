@@ -112,10 +112,7 @@ juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, d
                                      const Overrides& overrides)
 {
     ZentrikAudioProcessor processor;
-    audition::loadPreset (processor, index);
-    for (const auto& [id, value] : overrides)
-        if (auto* parameter = processor.parameters.getParameter (id))
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    audition::loadPreset (processor, index, overrides);
 
     return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
                            (int) std::ceil (totalSeconds * audition::sampleRate));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Audition.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <utility>
@@ -27,9 +29,7 @@ constexpr double balanceTo = 3.0;                 // over several cycles of slow
 const std::vector<int>& clickChord();
 const std::vector<int>& arpChord();
 
-// Parameter values (ID, value in the parameter's own units) set after the preset, to try a change
-// before writing it into the bank.
-using Overrides = std::vector<std::pair<juce::String, float>>;
+using Overrides = audition::Overrides;
 
 // Loads bank entry index into a fresh processor as a host's program change does, applies the
 // overrides and holds the notes (velocity 100) from the start for heldSeconds; renders

@@ -1,7 +1,9 @@
 #include "ReviewMeasures.h"
 
 #include "Audition.h"
+#include "TwinDistance.h"
 
+#include "engine/voice/SynthVoice.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <algorithm>
@@ -21,34 +23,48 @@ constexpr double pulseFactor = 10.0;           // 20 dB
 constexpr double jumpReachSeconds = 0.002;    // either side
 constexpr double jumpFloor = 0.01;            // -40 dBFS: smaller changes are no jump
 constexpr double phraseGapSeconds = 0.1;      // between one triad's release and the next strike
+constexpr double troughPowerRatio = 0.5;      // 3 dB under its loudest: a held sound in a trough
+constexpr double gonePowerRatio = 1.0e-6;     // 60 dB under: it has died away
+constexpr juce::int64 voiceSeedBase = 74;
+constexpr double balanceBandsWithin = 1.0e-3;  // 30 dB: the bands that carry the sound
 
 int samplesFor (double seconds) { return (int) std::lround (seconds * audition::sampleRate); }
 
-juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, double heldSeconds)
+// Voices draw their start phases, drift and random steps from their own generators; seeded, a
+// figure reads the same on every run. Through a ping-pong echo or a reverb, a held chord's
+// balance follows the exact pitches its voices drift to: one render to the next can differ by a
+// decibel or two while the sound sits in the middle on average.
+bool seeded = true;
+
+void seedVoices (ZentrikAudioProcessor& processor)
+{
+    if (! seeded)
+        return;
+    for (int v = 0; v < processor.synth.getNumVoices(); ++v)
+        if (auto* voice = dynamic_cast<SynthVoice*> (processor.synth.getVoice (v)))
+            voice->seedRandom (voiceSeedBase + v);
+}
+
+juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, double heldSeconds,
+                                     const audition::Overrides& overrides, double tail = tailSeconds)
 {
     ZentrikAudioProcessor processor;
-    audition::loadPreset (processor, index);
-    return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
-                           samplesFor (heldSeconds + tailSeconds));
-}
-} // namespace
-
-const std::vector<int>& heldChord()
-{
-    static const std::vector<int> notes { 48, 52, 55 };
-    return notes;
+    audition::loadPreset (processor, index, overrides);
+    seedVoices (processor);
+    return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds), samplesFor (heldSeconds + tail));
 }
 
-float loudestRmsDb (const juce::AudioBuffer<float>& audio, double windowSeconds)
+// The power (both channels averaged, offset removed) of the loudest `window` samples that lie
+// within samples [from, to), in steps of levelHopSeconds.
+double loudestPower (const juce::AudioBuffer<float>& audio, int from, int to, int window)
 {
-    const int length = audio.getNumSamples();
-    const int window = std::min (length, samplesFor (windowSeconds));
-    const int hop = std::max (1, samplesFor (levelHopSeconds));
+    to = std::min (to, audio.getNumSamples());
     if (window <= 0)
-        return -200.0f;
+        return 0.0;
+    const int hop = std::max (1, samplesFor (levelHopSeconds));
 
     double loudest = 0.0;
-    for (int first = 0; first + window <= length; first += hop)
+    for (int first = std::max (0, from); first + window <= to; first += hop)
     {
         double power = 0.0;
         for (int ch = 0; ch < audio.getNumChannels(); ++ch)
@@ -65,7 +81,73 @@ float loudestRmsDb (const juce::AudioBuffer<float>& audio, double windowSeconds)
         }
         loudest = std::max (loudest, power);
     }
+    return loudest;
+}
+} // namespace
+
+void useSeededVoices (bool seed) { seeded = seed; }
+
+const std::vector<int>& heldChord()
+{
+    static const std::vector<int> notes { 48, 52, 55 };
+    return notes;
+}
+
+float loudestRmsDb (const juce::AudioBuffer<float>& audio, double windowSeconds)
+{
+    const int length = audio.getNumSamples();
+    const double loudest = loudestPower (audio, 0, length, std::min (length, samplesFor (windowSeconds)));
     return loudest > 0.0 ? (float) (10.0 * std::log10 (loudest)) : -200.0f;
+}
+
+float leftOverRightDb (const juce::AudioBuffer<float>& audio)
+{
+    const int held = samplesFor (heldSecondsOf (audio));
+    if (audio.getNumChannels() < 2 || held <= 0)
+        return 0.0f;
+
+    // Each channel's power per third-octave band over the held part.
+    std::vector<double> bands[2];
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        juce::AudioBuffer<float> one (1, held);
+        one.copyFrom (0, 0, audio, ch, 0, held);
+        const auto levels = twins::measure (one);
+        bands[ch].assign (twins::bandCount, 0.0);
+        for (int frame = 0; frame < levels.frames; ++frame)
+            for (int b = 0; b < twins::bandCount; ++b)
+                bands[ch][(size_t) b] += std::pow (10.0, levels.levels[(size_t) (frame * twins::bandCount + b)] / 10.0);
+    }
+
+    double loudest = 0.0;
+    for (int b = 0; b < twins::bandCount; ++b)
+        loudest = std::max (loudest, bands[0][(size_t) b] + bands[1][(size_t) b]);
+
+    double sum = 0.0;
+    int counted = 0;
+    for (int b = 0; b < twins::bandCount; ++b)
+    {
+        const double left = bands[0][(size_t) b], right = bands[1][(size_t) b];
+        if (left + right < loudest * balanceBandsWithin || left <= 0.0 || right <= 0.0)
+            continue;
+        sum += 10.0 * std::log10 (left / right);
+        ++counted;
+    }
+    return counted > 0 ? (float) (sum / counted) : 0.0f;
+}
+
+float clippedShare (const juce::AudioBuffer<float>& audio)
+{
+    const auto bent = (float) std::tanh (clipperBendInput);
+    int count = 0;
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+    {
+        bool clipped = false;
+        for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+            clipped = clipped || std::abs (audio.getSample (ch, i)) > bent;
+        count += clipped ? 1 : 0;
+    }
+    return audio.getNumSamples() > 0 ? (float) count / (float) audio.getNumSamples() : 0.0f;
 }
 
 float lowPassShare (const juce::AudioBuffer<float>& audio, double hz)
@@ -150,11 +232,82 @@ int countJumps (const juce::AudioBuffer<float>& audio, float factor)
     return jumps;
 }
 
-juce::AudioBuffer<float> renderChord (int index) { return renderHeld (index, heldChord(), chordHeldSeconds); }
-juce::AudioBuffer<float> renderBass (int index) { return renderHeld (index, { bassNote }, bassHeldSeconds); }
-juce::AudioBuffer<float> renderNote (int index) { return renderHeld (index, { middleNote }, noteHeldSeconds); }
+juce::AudioBuffer<float> renderUntilSettled (int index, const std::vector<int>& keys, const audition::Overrides& overrides)
+{
+    ZentrikAudioProcessor processor;
+    audition::loadPreset (processor, index, overrides);
+    seedVoices (processor);
+    audition::Player player (processor);
 
-juce::AudioBuffer<float> renderPhrase (int index)
+    juce::MidiMessageSequence notes;
+    for (int note : keys)
+        notes.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) velocity), 0.0);
+    player.play (notes, samplesFor (shortestHeldSeconds));
+
+    const int step = samplesFor (risingStepSeconds);
+    const int window = samplesFor (levelWindowSeconds);
+    while (player.position() + step <= samplesFor (longestHeldSeconds))
+    {
+        // The loudest window that ends in each step: one that straddles a step's start belongs to it.
+        const int lastStep = player.position() - step;
+        const double loudest = loudestPower (player.output(), 0, player.position(), window);
+        const double last = loudestPower (player.output(), lastStep - window + 1, player.position(), window);
+        const double previous = loudestPower (player.output(), lastStep - step - window + 1, lastStep, window);
+        const bool rising = last > previous;
+        const bool steady = last >= loudest * troughPowerRatio;
+        const bool gone = last < loudest * gonePowerRatio;
+        if (! rising && (steady || gone))
+            break;
+        player.play ({}, step);
+    }
+
+    juce::MidiMessageSequence release;
+    for (int note : keys)
+        release.addEvent (juce::MidiMessage::noteOff (1, note), (double) player.position());
+    player.play (release, samplesFor (tailSeconds));
+    return player.output();
+}
+
+juce::AudioBuffer<float> renderChord (int index, const audition::Overrides& overrides)
+{
+    return renderUntilSettled (index, heldChord(), overrides);
+}
+
+juce::AudioBuffer<float> renderBass (int index, const audition::Overrides& overrides)
+{
+    return renderHeld (index, { bassNote }, bassHeldSeconds, overrides);
+}
+
+juce::AudioBuffer<float> renderNote (int index, const audition::Overrides& overrides)
+{
+    return renderHeld (index, { middleNote }, noteHeldSeconds, overrides);
+}
+
+juce::AudioBuffer<float> renderKey (int index, int note, const audition::Overrides& overrides)
+{
+    return renderHeld (index, { note }, keyHeldSeconds, overrides, keyTailSeconds);
+}
+
+juce::AudioBuffer<float> renderDense (int index, const audition::Overrides& overrides)
+{
+    std::vector<int> notes;
+    for (int octave = 0; octave < 4; ++octave)
+        for (int interval : { 0, 4, 7, 10 })
+            notes.push_back (bassNote + 12 * octave + interval);
+    return renderHeld (index, notes, denseHeldSeconds, overrides);
+}
+
+double heldSecondsOf (const juce::AudioBuffer<float>& audio)
+{
+    return audio.getNumSamples() / audition::sampleRate - tailSeconds;
+}
+
+float heldOffset (const juce::AudioBuffer<float>& audio)
+{
+    return audition::offsetRatio (audio, samplesFor (audition::measureFrom), samplesFor (audition::heldSeconds));
+}
+
+juce::AudioBuffer<float> renderPhrase (int index, const audition::Overrides& overrides)
 {
     // A minor, F major, C major, G major in close position around middle C.
     static const std::vector<int> chords[4] { { 57, 60, 64 }, { 57, 60, 65 }, { 55, 60, 64 }, { 55, 59, 62 } };
@@ -174,11 +327,12 @@ juce::AudioBuffer<float> renderPhrase (int index)
     sequence.updateMatchedPairs();
 
     ZentrikAudioProcessor processor;
-    audition::loadPreset (processor, index);
+    audition::loadPreset (processor, index, overrides);
+    seedVoices (processor);
     return audition::play (processor, sequence, samplesFor (phraseChords * phraseChordSeconds + phraseTailSeconds));
 }
 
-Figures measure (int index, Renders* keep)
+Figures measure (int index, Renders* keep, const audition::Overrides& overrides)
 {
     const auto isFinite = [] (const juce::AudioBuffer<float>& audio)
     {
@@ -190,23 +344,34 @@ Figures measure (int index, Renders* keep)
     };
 
     Figures figures;
-    const auto chord = renderChord (index);
+    const auto chord = renderChord (index, overrides);
     figures.chordLevelDb = loudestRmsDb (chord);
+    figures.chordHeldSeconds = (float) heldSecondsOf (chord);
     figures.chordSubsonic = lowPassShare (chord);
+    figures.chordLeftDb = leftOverRightDb (chord);
 
-    const auto bass = renderBass (index);
+    const auto bass = renderBass (index, overrides);
     figures.bassSubsonic = lowPassShare (bass);
 
-    const auto note = renderNote (index);
+    const auto note = renderNote (index, overrides);
     figures.noteSubsonic = lowPassShare (note);
     figures.lonePulses = countLonePulses (chord) + countLonePulses (note);
 
-    const auto phrase = renderPhrase (index);
+    const auto low = renderKey (index, bassNote, overrides);
+    const auto high = renderKey (index, highNote, overrides);
+    figures.highOverBassDb = loudestRmsDb (high) - loudestRmsDb (low);
+    figures.noteOffset = std::max ({ heldOffset (low), heldOffset (renderKey (index, middleNote, overrides)), heldOffset (high) });
+
+    const auto phrase = renderPhrase (index, overrides);
     figures.phraseJumps = countJumps (phrase);
 
-    figures.finite = isFinite (chord) && isFinite (bass) && isFinite (note) && isFinite (phrase);
+    const auto dense = renderDense (index, overrides);
+    figures.denseClipped = clippedShare (dense);
+
+    figures.finite = isFinite (chord) && isFinite (bass) && isFinite (note) && isFinite (low) && isFinite (high)
+                     && isFinite (phrase) && isFinite (dense);
     if (keep != nullptr)
-        *keep = { chord, bass, note, phrase };
+        *keep = { chord, bass, note, high, phrase, dense };
     return figures;
 }
 } // namespace review

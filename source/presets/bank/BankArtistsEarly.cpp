@@ -20,7 +20,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ATTACK", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "CHORUS", 2.0f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.2f }, { "REV_SIZE", 0.95f },
             { "REV_MIX", 0.5f }, { "OSC1LVL", 0.6f }, { "LFO1_RATE", 5.0f }, { "LFO1_DELAY", 1.0f },
-            { "LFO1_PITCH", 0.05f }, { "MASTER", -3.5f }
+            { "LFO1_PITCH", 0.05f }, { "O1_PAN", 0.15f }, { "MASTER", -3.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Olympic Piano Brass", { // 122
             { "WAVE1", 0.0f }, { "WAVE2", 12.0f }, { "SHAPE2", 0.5f }, { "OSC2LVL", 0.6f },
@@ -96,7 +96,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "FENV_AMT", 0.0f }, { "KEYTRK", 0.7f }, { "ATTACK", 0.35f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 1.2f }, { "CHORUS", 3.0f }, { "PH_MIX", 0.5f }, { "PH_RATE", 0.18f },
             { "REV_MIX", 0.3f }, { "O3_ON", 1.0f }, { "O3_OCT", -1.0f }, { "O3_LVL", 0.5f },
-            { "O3_FINE", 5.0f }, { "PH_FEEDBACK", 0.3f }, { "MASTER", -5.0f }
+            { "O3_FINE", 5.0f }, { "PH_FEEDBACK", 0.3f }, { "O1_PAN", 0.1f }, { "MASTER", -5.0f }
         } },
         { "ARTISTS/French Space Pop", "Oxygen Lead", { // 131
             { "WAVE1", 1.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.4f },
@@ -104,7 +104,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "SUSTAIN", 0.9f }, { "RELEASE", 0.5f }, { "GLIDE", 0.08f }, { "LFO1_RATE", 5.5f },
             { "LFO1_DELAY", 0.3f }, { "LFO1_PITCH", 0.2f }, { "DLY_TIME", 1.0f },
             { "DLY_FB", 0.55f }, { "DLY_MIX", 0.35f }, { "REV_MIX", 0.35f }, { "PH_MIX", 0.3f },
-            { "PH_RATE", 0.15f }, { "MASTER", -1.5f }
+            { "PH_RATE", 0.15f }, { "O1_PAN", 0.1f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/French Space Pop", "Oxygen Wind", { // 132
             { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f }, { "NOISE", 1.0f }, { "FLT_MODE", 4.0f },
@@ -128,7 +128,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ATTACK", 0.01f }, { "SUSTAIN", 0.85f }, { "RELEASE", 0.5f }, { "GLIDE", 0.06f },
             { "LFO1_SHAPE", 1.0f }, { "LFO1_RATE", 6.0f }, { "LFO1_PITCH", 0.25f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
-            { "REV_MIX", 0.3f }, { "MASTER", -4.0f }
+            { "REV_MIX", 0.3f }, { "O1_PAN", 0.15f }, { "MASTER", -4.0f }
         } },
         { "ARTISTS/French Space Pop", "Laser Harp", { // 135
             { "ARP_ON", 0.0f }, { "UNI_ON", 1.0f }, { "UNI_VOICES", 3.0f }, { "UNI_DETUNE", 0.3f },
@@ -136,15 +136,15 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "FENV_AMT", 0.45f }, { "F_DECAY", 0.9f }, { "F_SUSTAIN", 0.2f }, { "DECAY", 2.5f },
             { "SUSTAIN", 0.5f }, { "RELEASE", 2.5f }, { "ATTACK", 0.002f }, { "F_ATTACK", 0.001f },
             { "F_RELEASE", 1.5f }, { "KEYTRK", 0.5f }, { "DRIVE", 1.2f }, { "OSC1LVL", 0.8f },
-            { "O1_PAN", -0.3f }, { "SUB", 0.0f }, { "WAVE2", 1.0f }, { "O2_PW", 0.2f },
+            { "O1_PAN", 0.15f }, { "SUB", 0.0f }, { "WAVE2", 1.0f }, { "O2_PW", 0.2f },
             { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.5f }, { "O2_ROUTE", 0.0f },
             { "O2_FLT_MODE", 3.0f }, { "O2_CUTOFF", 3500.0f }, { "O2_ATTACK", 0.002f },
             { "O2_DECAY", 1.2f }, { "O2_SUSTAIN", 0.2f }, { "O2_RELEASE", 1.8f },
-            { "DETUNE", 6.0f }, { "O2_PAN", 0.3f }, { "O2_RESO", 0.3f }, { "O2_FENV_AMT", 0.45f },
+            { "DETUNE", 6.0f }, { "O2_PAN", 0.75f }, { "O2_RESO", 0.3f }, { "O2_FENV_AMT", 0.45f },
             { "O2_F_DECAY", 0.9f }, { "O2_F_SUSTAIN", 0.2f }, { "O3_ON", 1.0f },
             { "O3_WAVE", 4.0f }, { "O3_OCT", -1.0f }, { "O3_LVL", 0.45f }, { "O3_ROUTE", 0.0f },
             { "O3_CUTOFF", 2000.0f }, { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 3.0f },
-            { "O3_FINE", -7.0f }, { "O3_PAN", 0.0f }, { "O3_FLT_MODE", 0.0f },
+            { "O3_FINE", -7.0f }, { "O3_PAN", 0.45f }, { "O3_FLT_MODE", 0.0f },
             { "O3_RESO", 0.25f }, { "O3_FENV_AMT", 0.3f }, { "O3_ATTACK", 0.004f },
             { "O3_DECAY", 2.5f }, { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 1.0f },
             { "MA_LEN", 48.0f }, { "MA_SMOOTH", 0.5f }, { "MA_MODE", 0.0f }, { "MA_S1", -0.6f },
@@ -172,7 +172,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "ARP_P16", 1.0f }, { "ARP_SOURCE", 0.0f }, { "ARP_TRANSPOSE", 0.0f },
             { "ARP_ACCENT", 0.6f }, { "ARP_SWING", 50.0f }, { "ARP_PROB", 1.0f },
             { "ARP_LEN", 16.0f }, { "ARP_HUM_VEL", 0.1f }, { "ARP_HUM_TIME", 0.05f },
-            { "CHORUS", 1.0f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.35f },
+            { "CHORUS", 1.0f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.25f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "VELSENS", 0.7f }, { "LFO1_RATE", 5.5f },
             { "LFO1_DELAY", 0.6f }, { "LFO1_PITCH", 0.08f }, { "MW_DEPTH", 0.3f },
             { "GLIDE", 0.0f }, { "DRIFT", 0.15f }, { "MASTER", 0.5f }
@@ -207,7 +207,8 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "OSC2LVL", 0.7f }, { "CUTOFF", 2800.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.12f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 0.9f }, { "CHORUS", 3.0f }, { "PH_MIX", 0.45f },
             { "PH_RATE", 0.3f }, { "PH_FEEDBACK", 0.55f }, { "REV_MIX", 0.3f }, { "O3_ON", 1.0f },
-            { "O3_OCT", -1.0f }, { "O3_LVL", 0.4f }, { "O3_FINE", 8.0f }, { "MASTER", -3.0f }
+            { "O3_OCT", -1.0f }, { "O3_LVL", 0.4f }, { "O3_FINE", 8.0f }, { "O1_PAN", 0.15f },
+            { "MASTER", -3.0f }
         } },
         // ---- ARTISTS/Cosmic 70s ----
         { "ARTISTS/Cosmic 70s", "Moondawn Sequence", { // 140
@@ -226,7 +227,8 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.35f }, { "MA_RATE", 5.0f }, { "MA_LEN", 6.0f },
             { "MA_SMOOTH", 1.0f }, { "MA_MODE", 2.0f }, { "MA_S1", -0.4f }, { "MA_S2", 0.2f },
             { "MA_S3", 0.7f }, { "MA_S4", 0.1f }, { "MA_S5", 0.5f }, { "MA_S6", 1.0f },
-            { "CHORUS", 1.0f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "MASTER", -5.0f }
+            { "CHORUS", 1.0f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "O1_PAN", 0.3f },
+            { "MASTER", -5.0f }
         } },
         { "ARTISTS/Cosmic 70s", "Timewind Swell", { // 142
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 11.0f }, { "OSC2LVL", 0.9f },
@@ -236,7 +238,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "MA_RATE", 5.0f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 1.0f }, { "MA_MODE", 1.0f },
             { "MA_S1", -0.6f }, { "MA_S3", 0.6f }, { "MA_S4", 0.3f }, { "PH_MIX", 0.5f },
             { "PH_RATE", 0.05f }, { "PH_FEEDBACK", 0.4f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.55f }, { "MASTER", -2.5f }
+            { "REV_MIX", 0.3f }, { "O1_PAN", 0.35f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/Cosmic 70s", "Big Modular Bass", { // 143
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
@@ -269,7 +271,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "CUTOFF", 4000.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 1.5f },
             { "ATTACK", 0.01f }, { "DECAY", 2.0f }, { "SUSTAIN", 0.7f }, { "RELEASE", 2.0f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 1.0f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "O1_PAN", -0.1f }, { "MASTER", 1.0f }
         } },
     };
 }

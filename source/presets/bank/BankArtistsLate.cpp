@@ -37,10 +37,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RESO", 0.2f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.15f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 0.6f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.45f },
             { "DIRT_TONE", 0.55f }, { "DIRT_WOW", 0.5f }, { "DIRT_FLUTTER", 0.55f }, { "DIRT_HISS", 0.15f },
-            { "MASTER", 6.0f }
+            { "KEYTRK", 1.0f }, { "MASTER", 6.0f }
         } },
         { "ARTISTS/Berlin School", "Thief Bass", { // 151
-            { "DETUNE", -8.0f }, { "OSC2LVL", 0.45f }, { "SUB", 0.5f }, { "CUTOFF", 180.0f }, { "RESO", 0.5f },
+            { "DETUNE", -8.0f }, { "OSC2LVL", 0.45f }, { "SUB", 0.5f }, { "CUTOFF", 180.0f },
+            { "RESO", 0.5f },
             { "DRIVE", 2.2f }, { "FENV_AMT", 0.55f }, { "KEYTRK", 0.4f }, { "F_DECAY", 0.22f },
             { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.6f },
             { "RELEASE", 0.12f }, { "DLY_TIME", 2.0f }, { "DLY_FB", 0.25f }, { "DLY_MIX", 0.12f },
@@ -61,10 +62,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.25f }, { "MASTER", -1.5f }
         } },
         { "ARTISTS/Berlin School", "Tangram Strings", { // 154
-            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.25f }, { "OSC2_SEMI", 12.0f },
+            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.25f },
+            { "OSC2_SEMI", 12.0f },
             { "OSC2LVL", 0.35f }, { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.1f },
             { "ATTACK", 0.45f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.2f },
-            { "LFO2_RATE", 0.6f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "MASTER", -3.0f }
+            { "LFO2_RATE", 0.6f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "MASTER", -1.5f }
         } },
         // ---- ARTISTS/Ambient Music ----
         { "ARTISTS/Ambient Music", "Airport Piano", { // 155
@@ -73,14 +75,15 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.2f }, { "ATTACK", 0.03f }, { "DECAY", 4.0f },
             { "SUSTAIN", 0.15f }, { "RELEASE", 2.0f }, { "VELSENS", 0.6f },
             { "DLY_TIME", 4.0f }, { "DLY_FB", 0.45f }, { "DLY_MIX", 0.15f }, { "REV_SIZE", 0.85f },
-            { "REV_MIX", 0.45f }, { "DIRT_WOW", 0.15f }, { "DIRT_HISS", 0.1f }, { "MASTER", -1.5f }
+            { "REV_MIX", 0.45f }, { "DIRT_WOW", 0.15f }, { "DIRT_HISS", 0.1f }, { "O1_PAN", 0.15f },
+            { "MASTER", -1.5f }
         } },
         { "ARTISTS/Ambient Music", "Discreet Echoes", { // 156
             { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 0.25f },
             { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.2f }, { "DECAY", 1.2f }, { "SUSTAIN", 0.2f }, { "RELEASE", 1.5f },
-            { "DLY_TIME", 0.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.45f }, { "REV_SIZE", 0.8f },
-            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "MASTER", 2.0f }
+            { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.8f },
+            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "O1_PAN", 0.0f }, { "MASTER", 2.0f }
         } },
         { "ARTISTS/Ambient Music", "Ascent Pad", { // 157
             { "WAVE1", 3.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC1LVL", 0.7f },
@@ -88,7 +91,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "F_ATTACK", 4.0f }, { "F_DECAY", 5.0f }, { "F_SUSTAIN", 0.8f }, { "ATTACK", 1.5f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 5.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 4.0f },
             { "O3_LVL", 0.25f }, { "O3_OCT", 1.0f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.55f }, { "MASTER", -7.0f }
+            { "REV_MIX", 0.55f }, { "O1_PAN", 0.2f }, { "MASTER", -4.0f }
         } },
         { "ARTISTS/Ambient Music", "Lunar Atmosphere", { // 158
             { "WAVE1", 4.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 7.0f }, { "OSC2LVL", 0.4f },
@@ -97,22 +100,22 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 1.0f }, { "RELEASE", 4.0f }, { "LFO1_RATE", 0.12f }, { "LFO1_FILTER", 0.35f },
             { "NOISE_TYPE", 1.0f }, { "NOISE_COLOR", 0.3f },
             { "REV_SIZE", 0.95f }, { "REV_MIX", 0.6f }, { "PH_RATE", 0.05f }, { "PH_MIX", 0.4f },
-            { "MASTER", -6.7f }
+            { "KEYTRK", 0.8f }, { "O1_PAN", 0.15f }, { "MASTER", -6.7f }
         } },
         { "ARTISTS/Ambient Music", "Drone 1-1", { // 159
             { "WAVE1", 15.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.2f }, { "OSC2_SEMI", -12.0f },
             { "OSC2LVL", 0.5f }, { "CUTOFF", 1200.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.1f },
             { "ATTACK", 2.0f }, { "DECAY", 1.0f }, { "SUSTAIN", 1.0f }, { "RELEASE", 4.0f },
             { "LFO1_RATE", 0.2f }, { "LFO1_AMP", 0.15f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "DIRT_WOW", 0.2f }, { "DIRT_HISS", 0.15f },
-            { "MASTER", -5.8f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.4f }, { "DIRT_WOW", 0.2f }, { "DIRT_HISS", 0.15f },
+            { "O1_PAN", 0.25f }, { "MASTER", -5.8f }
         } },
         { "ARTISTS/Ambient Music", "Thursday Bells", { // 160
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "DETUNE", 40.0f }, { "OSC2_SEMI", 17.0f },
             { "RING", 0.35f }, { "CUTOFF", 4000.0f }, { "RESO", 0.05f }, { "FENV_AMT", 0.1f },
             { "F_DECAY", 2.0f }, { "ATTACK", 0.002f }, { "DECAY", 3.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 3.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.2f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "MASTER", -0.8f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "O1_PAN", 0.3f }, { "MASTER", -0.8f }
         } },
         { "ARTISTS/Ambient Music", "Generative Glass", { // 161
             { "WAVE1", 14.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 12.0f },
@@ -130,14 +133,16 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Electro Pioneers", "Motorway Bass", { // 162
             { "OSC2LVL", 0.8f }, { "DRIFT", 0.2f }, { "CUTOFF", 650.0f }, { "DRIVE", 1.8f },
             { "FENV_AMT", 0.5f }, { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.25f }, { "ATTACK", 0.002f },
-            { "DECAY", 0.4f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f }, { "MASTER", 1.5f }
+            { "DECAY", 0.4f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.1f }, { "GLIDE", 0.03f },
+            { "MASTER", 1.5f }
         } },
         { "ARTISTS/Electro Pioneers", "Robot Voice", { // 163
             { "WAVE1", 16.0f }, { "SHAPE1", 0.3f }, { "OSC2LVL", 0.3f }, { "FLT_MODE", 4.0f },
             { "CUTOFF", 1100.0f }, { "RESO", 0.4f }, { "FENV_AMT", 0.1f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 0.15f }, { "O1_LFO_SHAPE", 4.0f }, { "O1_LFO_RATE", 6.0f }, { "O1_LFO_SHP", 0.8f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.4f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
-            { "MA_SMOOTH", 0.3f }, { "MA_S1", 0.5f }, { "MA_S2", -0.3f }, { "MA_S3", 0.8f }, { "MA_S4", -0.6f },
+            { "MA_SMOOTH", 0.3f }, { "MA_S1", 0.5f }, { "MA_S2", -0.3f }, { "MA_S3", 0.8f },
+            { "MA_S4", -0.6f },
             { "MA_S5", 0.2f }, { "MA_S6", 0.7f }, { "MA_S7", -0.4f },
             { "DIRT_RATE", 12000.0f }, { "MASTER", -1.5f }
         } },
@@ -172,9 +177,11 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 0.5f }, { "RELEASE", 0.08f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Electro Pioneers", "Radio Choir", { // 168
-            { "WAVE1", 16.0f }, { "WAVE2", 16.0f }, { "SHAPE1", 0.75f }, { "SHAPE2", 0.1f }, { "DETUNE", 8.0f },
+            { "WAVE1", 16.0f }, { "WAVE2", 16.0f }, { "SHAPE1", 0.75f }, { "SHAPE2", 0.1f },
+            { "DETUNE", 8.0f },
             { "OSC1LVL", 0.6f }, { "OSC2LVL", 0.4f }, { "FLT_MODE", 3.0f }, { "CUTOFF", 150.0f },
-            { "RESO", 0.15f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.6f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.9f },
+            { "RESO", 0.15f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.6f }, { "DECAY", 1.0f },
+            { "SUSTAIN", 0.9f },
             { "RELEASE", 1.5f }, { "O1_LFO_RATE", 0.3f }, { "O1_LFO_SHP", 0.15f },
             { "CHORUS", 2.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.4f }, { "DIRT_TONE", 0.6f },
             { "DIRT_HISS", 0.05f }, { "MASTER", 1.5f }
@@ -220,15 +227,16 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.4f }, { "ATTACK", 0.5f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 1.8f }, { "LFO1_RATE", 0.25f }, { "LFO1_FILTER", 0.2f }, { "LFO2_RATE", 0.4f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.12f }, { "REV_MIX", 0.35f },
-            { "MASTER", -8.6f }
+            { "O1_PAN", 0.05f }, { "MASTER", -8.6f }
         } },
         { "ARTISTS/Dark Synth Pop", "Industrial Clank", { // 175
-            { "WAVE1", 4.0f }, { "DETUNE", -23.0f }, { "OSC2_SEMI", 7.0f }, { "XMOD", 0.8f }, { "PENV", 18.0f },
+            { "WAVE1", 4.0f }, { "DETUNE", -23.0f }, { "OSC2_SEMI", 7.0f }, { "XMOD", 0.8f },
+            { "PENV", 18.0f },
             { "NOISE", 0.25f }, { "RING", 0.5f }, { "CUTOFF", 3000.0f }, { "RESO", 0.45f },
             { "FENV_AMT", 0.4f }, { "F_DECAY", 0.06f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
             { "DECAY", 0.5f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.6f }, { "NOISE_TYPE", 6.0f },
             { "DLY_TIME", 3.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.25f },
-            { "DIRT_FUZZ", 0.3f }, { "MASTER", 3.0f }
+            { "DIRT_FUZZ", 0.15f }, { "MASTER", 3.0f }
         } },
         { "ARTISTS/Dark Synth Pop", "Shake Bells", { // 176
             { "WAVE1", 13.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.8f }, { "OSC2_SEMI", 15.0f },
@@ -258,15 +266,18 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 1.0f }, { "RELEASE", 0.15f }, { "GLIDE", 0.04f }, { "O1_LFO_SHAPE", 0.0f },
             { "O1_LFO_SYNC", 1.0f }, { "O1_LFO_DIV", 3.0f }, { "O1_LFO_SHP", 0.7f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.5f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f },
-            { "MA_SMOOTH", 0.8f }, { "MA_S1", -0.6f }, { "MA_S2", 0.4f }, { "MA_S3", 0.9f }, { "MA_S4", 0.1f },
+            { "MA_SMOOTH", 0.8f }, { "MA_S1", -0.6f }, { "MA_S2", 0.4f }, { "MA_S3", 0.9f },
+            { "MA_S4", 0.1f },
             { "MA_S5", -0.3f }, { "MA_S6", 0.7f }, { "MA_S7", 0.2f }, { "MA_S8", -0.8f }, { "MASTER", -4.2f }
         } },
         { "ARTISTS/French House", "Digital Love Lead", { // 180
-            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "DETUNE", 10.0f }, { "OSC2LVL", 0.6f },
+            { "WAVE1", 6.0f }, { "WAVE2", 0.0f }, { "SHAPE1", 0.0f }, { "DETUNE", 10.0f },
+            { "OSC2LVL", 0.6f },
             { "CUTOFF", 2200.0f }, { "FENV_AMT", 0.3f }, { "F_ATTACK", 0.02f }, { "F_DECAY", 0.5f },
             { "F_SUSTAIN", 0.4f }, { "ATTACK", 0.005f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f },
             { "LFO1_RATE", 5.5f }, { "LFO1_DELAY", 0.4f }, { "LFO1_PITCH", 0.2f }, { "GLIDE", 0.06f },
-            { "CHORUS", 1.0f }, { "DLY_MIX", 0.2f }, { "PH_RATE", 0.8f }, { "PH_MIX", 0.3f }, { "MASTER", 4.5f }
+            { "CHORUS", 1.0f }, { "DLY_MIX", 0.2f }, { "PH_RATE", 0.8f }, { "PH_MIX", 0.3f },
+            { "MASTER", 4.5f }
         } },
         { "ARTISTS/French House", "Grid Bass", { // 181
             { "SUB", 0.4f }, { "CUTOFF", 500.0f }, { "RESO", 0.4f }, { "DRIVE", 2.0f }, { "FENV_AMT", 0.45f },
@@ -292,7 +303,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "GLIDE", 0.02f }, { "MASTER", -1.4f }
         } },
         { "ARTISTS/French House", "French Filter Chords", { // 184
-            { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 1200.0f }, { "RESO", 0.4f },
+            { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 1200.0f },
+            { "RESO", 0.4f },
             { "FENV_AMT", 0.1f }, { "DECAY", 0.5f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.3f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.6f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 0.6f },
             { "MA_S1", -0.7f }, { "MA_S2", -0.2f }, { "MA_S3", 0.3f }, { "MA_S4", 0.6f },
@@ -316,8 +328,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Uplifting Trance", "Uplifting Pluck", { // 187
             { "WAVE1", 2.0f }, { "OSC2LVL", 0.0f }, { "SS_DETUNE", 0.35f }, { "CUTOFF", 900.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.0f },
-            { "ATTACK", 0.001f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.1f }, { "RELEASE", 0.3f },
-            { "DLY_FB", 0.45f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f },
+            { "ATTACK", 0.001f }, { "DECAY", 0.7f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.3f },
+            { "DLY_FB", 0.35f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f },
             { "MASTER", 5.0f }
         } },
         { "ARTISTS/Uplifting Trance", "Gated Euphoria", { // 188
@@ -329,7 +341,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DLY_TIME", 2.0f }, { "DLY_MIX", 0.05f }, { "REV_MIX", 0.1f }, { "MASTER", -2.0f }
         } },
         { "ARTISTS/Uplifting Trance", "Rolling Bass", { // 189
-            { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.4f }, { "SUB", 0.3f }, { "CUTOFF", 400.0f },
+            { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.4f }, { "SUB", 0.3f },
+            { "CUTOFF", 400.0f },
             { "DRIVE", 1.8f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.12f }, { "F_SUSTAIN", 0.05f },
             { "ATTACK", 0.001f }, { "DECAY", 0.18f }, { "SUSTAIN", 0.3f }, { "RELEASE", 0.06f },
             { "MASTER", 2.5f }
@@ -351,7 +364,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Uplifting Trance", "Pumping Chords", { // 192
             { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 3000.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.2f }, { "ATTACK", 0.005f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.2f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f }, { "O3_LVL", 0.3f }, { "O3_OCT", 1.0f },
+            { "RELEASE", 0.2f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f }, { "O3_LVL", 0.3f },
+            { "O3_OCT", 1.0f },
             { "MA_DEST", 11.0f }, { "MA_AMT", 1.0f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 0.7f },
             { "MA_S1", -1.0f }, { "MA_S2", -0.6f }, { "MA_S3", -0.2f }, { "MA_S4", 0.1f },
             { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "MASTER", -3.7f }
@@ -368,7 +382,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         } },
         // ---- ARTISTS/Munich Disco ----
         { "ARTISTS/Munich Disco", "Love Sequence Bass", { // 194
-            { "OSC2LVL", 0.8f }, { "SUB", 0.3f }, { "CUTOFF", 800.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.4f },
+            { "OSC2LVL", 0.8f }, { "SUB", 0.3f }, { "CUTOFF", 800.0f }, { "RESO", 0.35f },
+            { "FENV_AMT", 0.4f },
             { "F_DECAY", 0.15f }, { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.001f }, { "DECAY", 0.2f },
             { "SUSTAIN", 0.6f }, { "RELEASE", 0.06f },
             { "ARP_ON", 1.0f }, { "ARP_GATE", 0.5f }, { "ARP_TRANSPOSE", 0.0f }, { "ARP_LEN", 4.0f },
@@ -414,7 +429,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "DIRT_FUZZ", 0.15f }, { "DIRT_MIX", 0.5f }, { "MASTER", -2.5f }
         } },
         { "ARTISTS/New Wave", "Cold Vox Humana", { // 200
-            { "WAVE1", 16.0f }, { "SHAPE1", 0.35f }, { "PWM", 0.3f }, { "OSC2LVL", 0.5f }, { "FLT_MODE", 3.0f },
+            { "WAVE1", 16.0f }, { "SHAPE1", 0.35f }, { "PWM", 0.3f }, { "OSC2LVL", 0.5f },
+            { "FLT_MODE", 3.0f },
             { "CUTOFF", 120.0f }, { "RESO", 0.2f }, { "FENV_AMT", 0.05f }, { "ATTACK", 0.15f },
             { "DECAY", 0.6f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.7f }, { "LFO2_RATE", 4.5f },
             { "CHORUS", 3.0f }, { "REV_MIX", 0.25f }, { "MASTER", -5.2f }
@@ -439,12 +455,14 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "FENV_AMT", 0.45f }, { "F_ATTACK", 0.06f }, { "F_DECAY", 0.5f }, { "F_SUSTAIN", 0.5f },
             { "ATTACK", 0.03f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.4f }, { "O3_ON", 1.0f },
             { "O3_WAVE", 1.0f }, { "O3_LVL", 0.25f }, { "O3_OCT", -1.0f },
-            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "MASTER", -7.5f }
+            { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.2f }, { "MASTER", -7.5f }
         } },
         { "ARTISTS/Baroque Moog", "Clockwork Choir", { // 204
-            { "WAVE1", 16.0f }, { "WAVE2", 16.0f }, { "SHAPE1", 0.2f }, { "SHAPE2", 0.6f }, { "DETUNE", 6.0f },
+            { "WAVE1", 16.0f }, { "WAVE2", 16.0f }, { "SHAPE1", 0.2f }, { "SHAPE2", 0.6f },
+            { "DETUNE", 6.0f },
             { "OSC1LVL", 0.6f }, { "OSC2LVL", 0.4f }, { "FLT_MODE", 3.0f }, { "CUTOFF", 90.0f },
-            { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.3f }, { "DECAY", 0.8f }, { "SUSTAIN", 0.9f },
+            { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.3f }, { "DECAY", 0.8f },
+            { "SUSTAIN", 0.9f },
             { "RELEASE", 1.0f }, { "LFO1_PITCH", 0.1f }, { "O1_LFO_SHP", 0.1f },
             { "CHORUS", 2.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "MASTER", 1.5f }
         } },
@@ -464,7 +482,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "REV_MIX", 0.2f }, { "MASTER", -6.0f }
         } },
         { "ARTISTS/Horror Film Scores", "Assault Synth Stab", { // 207
-            { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f }, { "DRIVE", 1.8f },
+            { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f }, { "CUTOFF", 500.0f }, { "RESO", 0.25f },
+            { "DRIVE", 1.8f },
             { "FENV_AMT", 0.6f }, { "F_DECAY", 0.22f }, { "F_SUSTAIN", 0.15f }, { "ATTACK", 0.001f },
             { "DECAY", 0.45f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.45f },
             { "DLY_TIME", 0.0f }, { "DLY_MIX", 0.2f }, { "REV_MIX", 0.05f }, { "MASTER", 2.5f }
@@ -475,7 +494,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "F_ATTACK", 2.0f }, { "F_DECAY", 3.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 1.2f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "LFO1_RATE", 0.18f }, { "LFO1_FILTER", 0.25f },
             { "NOISE_TYPE", 3.0f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "DIRT_WOW", 0.3f },
-            { "MASTER", -7.6f }
+            { "O1_PAN", 0.15f }, { "MASTER", -6.5f }
         } },
         // ---- ARTISTS/Early 80s Synth Pop ----
         { "ARTISTS/Early 80s Synth Pop", "Only Bells", { // 209
@@ -496,7 +515,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Early 80s Synth Pop", "Bouncy Bass", { // 211
             { "OSC2LVL", 0.5f }, { "PENV", 12.0f }, { "CUTOFF", 700.0f }, { "RESO", 0.55f },
             { "FENV_AMT", 0.55f }, { "F_DECAY", 0.1f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f },
-            { "DECAY", 0.3f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f }, { "MASTER", 2.0f }
+            { "DECAY", 0.3f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.06f }, { "OSC2_SEMI", 12.0f },
+            { "MASTER", 2.0f }
         } },
         // ---- ARTISTS/Synthwave ----
         { "ARTISTS/Synthwave", "Nightdrive Bass", { // 212
@@ -506,7 +526,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CHORUS", 1.0f }, { "MASTER", -1.0f }
         } },
         { "ARTISTS/Synthwave", "Outrun Lead", { // 213
-            { "WAVE1", 6.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 0.0f }, { "DETUNE", 14.0f }, { "CUTOFF", 2600.0f },
+            { "WAVE1", 6.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 0.0f }, { "DETUNE", 14.0f },
+            { "CUTOFF", 2600.0f },
             { "RESO", 0.4f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.5f },
             { "ATTACK", 0.04f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.2f }, { "LFO1_RATE", 4.5f },
             { "LFO1_DELAY", 0.5f }, { "LFO1_PITCH", 0.25f }, { "GLIDE", 0.08f }, { "CHORUS", 3.0f },

@@ -177,7 +177,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "CUTOFF", 1600.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 0.5f },
             { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.6f }, { "ATTACK", 0.35f }, { "DECAY", 1.0f },
             { "SUSTAIN", 0.85f }, { "RELEASE", 1.2f }, { "CHORUS", 3.0f }, { "REV_SIZE", 0.75f },
-            { "REV_MIX", 0.3f }, { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 1.2f },
+            { "REV_MIX", 0.3f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 1.2f },
             { "DRIFT", 0.4f }, { "MASTER", -5.0f }
         } },
         { "PAD", "Warm Analog Pad", { // 22
@@ -186,7 +186,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "RESO", 0.2f }, { "DRIVE", 1.6f }, { "FENV_AMT", 0.25f }, { "F_ATTACK", 0.8f },
             { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.5f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 1.5f }, { "DRIFT", 0.6f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.25f },
-            { "O1_PAN", -0.25f }, { "O2_PAN", 0.25f }, { "F_RELEASE", 1.5f }, { "MASTER", -3.0f }
+            { "O1_PAN", 0.0f }, { "F_RELEASE", 1.5f }, { "MASTER", -3.0f }
         } },
         { "PAD", "Dark Pad", { // 23
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
@@ -194,30 +194,29 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_ATTACK", 1.0f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.0f }, { "LFO1_RATE", 0.15f },
             { "LFO1_FILTER", 0.1f }, { "DRIFT", 0.5f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f },
-            { "O1_PAN", -0.2f }, { "O2_PAN", 0.2f }, { "F_RELEASE", 2.0f }, { "MASTER", -5.5f }
+            { "O1_PAN", 0.0f }, { "CHORUS", 1.0f }, { "F_RELEASE", 2.0f }, { "MASTER", -5.5f }
         } },
         { "PAD", "Sweep Pad", { // 24
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 400.0f }, { "RESO", 0.55f }, { "FENV_AMT", 0.55f }, { "F_ATTACK", 2.5f },
             { "F_DECAY", 3.0f }, { "F_SUSTAIN", 0.3f }, { "F_RELEASE", 2.0f }, { "ATTACK", 0.3f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "CHORUS", 1.0f }, { "PH_RATE", 0.1f },
-            { "PH_MIX", 0.35f }, { "REV_MIX", 0.3f }, { "O1_PAN", -0.4f }, { "O2_PAN", 0.4f },
-            { "MASTER", -1.5f }
+            { "PH_MIX", 0.35f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.0f }, { "MASTER", -1.5f }
         } },
         { "PAD", "PWM Pad", { // 25
             { "WAVE1", 1.0f }, { "WAVE2", 1.0f }, { "PW", 0.5f }, { "PWM", 0.3f },
             { "LFO2_RATE", 0.35f }, { "DETUNE", 6.0f }, { "OSC2LVL", 0.5f }, { "CUTOFF", 2000.0f },
             { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "F_ATTACK", 0.4f }, { "ATTACK", 0.4f },
             { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.3f }, { "CHORUS", 2.0f },
-            { "REV_MIX", 0.25f }, { "OSC1LVL", 0.6f }, { "O1_PAN", -0.5f }, { "O2_PAN", 0.5f },
-            { "F_RELEASE", 1.3f }, { "DRIFT", 0.4f }, { "MASTER", -4.0f }
+            { "REV_MIX", 0.25f }, { "OSC1LVL", 0.6f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 1.3f },
+            { "DRIFT", 0.4f }, { "MASTER", -4.0f }
         } },
         { "PAD", "Glass Pad", { // 26
             { "WAVE1", 14.0f }, { "SHAPE1", 0.7f }, { "O1_LFO_RATE", 0.2f }, { "O1_LFO_SHP", 0.3f },
             { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "OSC2LVL", 0.25f }, { "CUTOFF", 5000.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.15f }, { "F_ATTACK", 0.3f }, { "ATTACK", 0.25f },
             { "DECAY", 1.5f }, { "SUSTAIN", 0.75f }, { "RELEASE", 1.8f }, { "DLY_MIX", 0.15f },
-            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
+            { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", 0.0f }, { "CHORUS", 1.0f },
             { "F_RELEASE", 1.8f }, { "VELSENS", 0.3f }, { "MASTER", 2.5f }
         } },
         { "PAD", "Supersaw Pad", { // 27
@@ -225,8 +224,8 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "O3_ON", 1.0f }, { "O3_WAVE", 2.0f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.4f },
             { "CUTOFF", 2500.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.15f }, { "F_ATTACK", 0.4f },
             { "ATTACK", 0.4f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.5f },
-            { "CHORUS", 1.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "O1_PAN", -0.2f },
-            { "O3_PAN", 0.3f }, { "F_RELEASE", 1.5f }, { "MASTER", -2.5f }
+            { "CHORUS", 1.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "O1_PAN", 0.0f },
+            { "F_RELEASE", 1.5f }, { "MASTER", -2.5f }
         } },
         { "PAD", "Choir Pad", { // 28
             { "WAVE1", 16.0f }, { "SHAPE1", 0.25f }, { "O1_LFO_RATE", 0.3f },
@@ -234,7 +233,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "CUTOFF", 90.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "LFO1_RATE", 5.0f },
             { "LFO1_PITCH", 0.08f }, { "CHORUS", 3.0f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f }, { "DRIFT", 0.4f }, { "FLT_MODE", 3.0f },
+            { "O1_PAN", 0.0f }, { "DRIFT", 0.4f }, { "FLT_MODE", 3.0f },
             { "MASTER", -2.5f }
         } },
         { "PAD", "Evolving Pad", { // 29
@@ -244,23 +243,23 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "F_DECAY", 4.0f }, { "F_SUSTAIN", 0.4f }, { "LFO1_RATE", 0.12f },
             { "LFO1_FILTER", 0.12f }, { "ATTACK", 0.8f }, { "SUSTAIN", 1.0f }, { "RELEASE", 2.5f },
             { "PH_RATE", 0.05f }, { "PH_MIX", 0.25f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.35f }, { "O2_PAN", 0.35f }, { "F_RELEASE", 2.5f }, { "MASTER", -2.5f }
+            { "O1_PAN", 0.1f }, { "CHORUS", 1.0f }, { "F_RELEASE", 2.5f }, { "MASTER", -2.5f }
         } },
         { "PAD", "Space Pad", { // 30
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", 12.0f }, { "DETUNE", 5.0f },
             { "OSC2LVL", 0.5f }, { "CUTOFF", 2500.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.2f },
             { "F_ATTACK", 1.0f }, { "ATTACK", 0.5f }, { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f },
             { "CHORUS", 2.0f }, { "DLY_TIME", 4.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.25f },
-            { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 3.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.5f }
+            { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 3.0f },
+            { "DRIFT", 0.4f }, { "MASTER", -6.5f }
         } },
         // ---- KEYS ----
         { "KEYS", "Poly Synth Stab", { // 31
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
-            { "CUTOFF", 700.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.35f },
-            { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.002f }, { "DECAY", 0.6f }, { "SUSTAIN", 0.4f },
+            { "CUTOFF", 700.0f }, { "RESO", 0.55f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.5f },
+            { "F_SUSTAIN", 0.1f }, { "ATTACK", 0.002f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.3f }, { "VELSENS", 0.6f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.2f },
-            { "O1_PAN", -0.2f }, { "O2_PAN", 0.2f }, { "F_RELEASE", 0.3f }, { "KEYTRK", 0.6f },
+            { "O1_PAN", 0.0f }, { "F_RELEASE", 0.3f }, { "KEYTRK", 0.6f },
             { "MASTER", -1.5f }
         } },
         { "KEYS", "Electric Piano", { // 32
@@ -268,7 +267,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.5f }, { "CUTOFF", 4000.0f }, { "RESO", 0.0f }, { "FENV_AMT", 0.2f },
             { "F_DECAY", 0.8f }, { "KEYTRK", 0.6f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f },
             { "SUSTAIN", 0.45f }, { "RELEASE", 0.5f }, { "VELSENS", 0.7f }, { "LFO1_RATE", 4.5f },
-            { "LFO1_AMP", 0.15f }, { "CHORUS", 1.0f }, { "O2_PAN", 0.2f }, { "F_SUSTAIN", 0.2f },
+            { "LFO1_AMP", 0.15f }, { "CHORUS", 1.0f }, { "F_SUSTAIN", 0.2f },
             { "DRIFT", 0.1f }, { "MASTER", -1.5f }
         } },
         { "KEYS", "Clavinet", { // 33
@@ -283,23 +282,23 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.5f }, { "O3_ON", 1.0f }, { "O3_WAVE", 1.0f }, { "O3_OCT", 1.0f },
             { "O3_SEMI", 7.0f }, { "O3_LVL", 0.3f }, { "CUTOFF", 5000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.004f }, { "DECAY", 0.1f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.08f }, { "VELSENS", 0.0f }, { "CHORUS", 3.0f }, { "O3_PAN", 0.3f },
-            { "DRIFT", 0.1f }, { "KEYTRK", 0.0f }, { "MASTER", -11.5f }
+            { "RELEASE", 0.08f }, { "VELSENS", 0.0f }, { "CHORUS", 3.0f }, { "DRIFT", 0.1f },
+            { "KEYTRK", 0.0f }, { "MASTER", -11.5f }
         } },
         { "KEYS", "Harpsichord", { // 35
             { "WAVE1", 1.0f }, { "PW", 0.25f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f },
             { "OSC2LVL", 0.5f }, { "CUTOFF", 150.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.05f },
             { "KEYTRK", 1.0f }, { "ATTACK", 0.001f }, { "DECAY", 4.0f }, { "SUSTAIN", 0.15f },
             { "RELEASE", 0.35f }, { "VELSENS", 0.2f }, { "REV_SIZE", 0.4f }, { "REV_MIX", 0.2f },
-            { "O2_PAN", 0.25f }, { "DRIFT", 0.05f }, { "FLT_MODE", 3.0f }, { "MASTER", -4.0f }
+            { "DRIFT", 0.05f }, { "FLT_MODE", 3.0f }, { "MASTER", -4.0f }
         } },
         { "KEYS", "House Chord Stab", { // 36
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 1600.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.2f },
             { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 0.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 0.25f }, { "CHORUS", 1.0f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.35f },
-            { "DLY_MIX", 0.25f }, { "REV_MIX", 0.2f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 0.2f }, { "VELSENS", 0.5f }, { "MASTER", -1.5f }
+            { "DLY_MIX", 0.25f }, { "REV_MIX", 0.2f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 0.2f },
+            { "VELSENS", 0.5f }, { "MASTER", -1.5f }
         } },
         // ---- BRASS & STRINGS ----
         { "BRASS & STRINGS", "80s Brass", { // 37
@@ -307,8 +306,8 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "CUTOFF", 900.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.4f }, { "F_ATTACK", 0.08f },
             { "F_DECAY", 0.6f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.03f }, { "DECAY", 0.5f },
             { "SUSTAIN", 0.85f }, { "RELEASE", 0.35f }, { "VELSENS", 0.6f }, { "DRIFT", 0.4f },
-            { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f },
-            { "F_RELEASE", 0.35f }, { "KEYTRK", 0.5f }, { "LFO1_DELAY", 0.6f },
+            { "CHORUS", 1.0f }, { "REV_MIX", 0.2f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 0.35f },
+            { "KEYTRK", 0.5f }, { "LFO1_DELAY", 0.6f },
             { "LFO1_PITCH", 0.06f }, { "MASTER", -2.5f }
         } },
         { "BRASS & STRINGS", "Soft Brass", { // 38
@@ -316,23 +315,23 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "CUTOFF", 600.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.35f }, { "F_ATTACK", 0.35f },
             { "F_DECAY", 1.0f }, { "F_SUSTAIN", 0.6f }, { "ATTACK", 0.2f }, { "SUSTAIN", 0.9f },
             { "RELEASE", 0.6f }, { "VELSENS", 0.7f }, { "CHORUS", 1.0f }, { "REV_MIX", 0.25f },
-            { "O1_PAN", -0.2f }, { "O2_PAN", 0.2f }, { "F_RELEASE", 0.6f }, { "DRIFT", 0.4f },
+            { "O1_PAN", 0.0f }, { "F_RELEASE", 0.6f }, { "DRIFT", 0.4f },
             { "MASTER", -3.5f }
         } },
         { "BRASS & STRINGS", "Brass Stab", { // 39
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "OSC2LVL", 0.9f },
             { "CUTOFF", 800.0f }, { "RESO", 0.2f }, { "DRIVE", 1.8f }, { "FENV_AMT", 0.55f },
             { "F_ATTACK", 0.02f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.2f },
-            { "ATTACK", 0.005f }, { "DECAY", 0.35f }, { "SUSTAIN", 0.4f }, { "RELEASE", 0.25f },
-            { "REV_MIX", 0.2f }, { "O1_PAN", -0.25f }, { "O2_PAN", 0.25f }, { "VELSENS", 0.7f },
+            { "ATTACK", 0.005f }, { "DECAY", 0.35f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.25f },
+            { "REV_MIX", 0.2f }, { "CHORUS", 1.0f }, { "VELSENS", 0.7f },
             { "MASTER", -1.5f }
         } },
         { "BRASS & STRINGS", "String Ensemble", { // 40
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.8f },
             { "O3_ON", 1.0f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.35f }, { "CUTOFF", 3000.0f },
             { "RESO", 0.05f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.25f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.8f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "O1_PAN", -0.4f },
-            { "O2_PAN", 0.4f }, { "DRIFT", 0.4f }, { "LFO1_RATE", 5.5f }, { "LFO1_PITCH", 0.05f },
+            { "RELEASE", 0.8f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.05f },
+            { "DRIFT", 0.4f }, { "LFO1_RATE", 5.5f }, { "LFO1_PITCH", 0.05f },
             { "MASTER", -5.0f }
         } },
         { "BRASS & STRINGS", "Slow Strings", { // 41
@@ -340,15 +339,15 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "FLT_MODE", 1.0f }, { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.25f },
             { "F_ATTACK", 2.0f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.7f }, { "ATTACK", 1.5f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.0f }, { "LFO1_DELAY", 0.8f }, { "LFO1_PITCH", 0.1f },
-            { "CHORUS", 3.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", -0.35f },
-            { "O2_PAN", 0.35f }, { "F_RELEASE", 2.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.0f }
+            { "CHORUS", 3.0f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "O1_PAN", 0.1f },
+            { "F_RELEASE", 2.0f }, { "DRIFT", 0.4f }, { "MASTER", -6.0f }
         } },
         { "BRASS & STRINGS", "Pizzicato", { // 42
             { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "DETUNE", 4.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 900.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.2f },
             { "F_SUSTAIN", 0.0f }, { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 0.6f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.2f }, { "VELSENS", 0.6f }, { "REV_SIZE", 0.55f },
-            { "REV_MIX", 0.3f }, { "O2_PAN", 0.2f }, { "F_RELEASE", 0.2f }, { "DRIFT", 0.2f },
+            { "REV_MIX", 0.3f }, { "F_RELEASE", 0.2f }, { "DRIFT", 0.2f },
             { "MASTER", 6.0f }
         } },
         // ---- PLUCKS & BELLS ----
@@ -356,8 +355,8 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 9.0f }, { "DETUNE", 33.0f },
             { "OSC2LVL", 0.6f }, { "RING", 0.8f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f }, { "SUSTAIN", 0.0f },
-            { "RELEASE", 1.5f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.5f },
-            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "MASTER", 2.0f }
+            { "RELEASE", 1.5f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.28f }, { "F_RELEASE", 1.5f },
+            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "O1_PAN", 0.15f }, { "MASTER", 2.0f }
         } },
         { "PLUCKS & BELLS", "FM Metal", { // 44
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 35.0f },
@@ -369,9 +368,9 @@ std::vector<FactoryPreset> makeCoreSounds()
         { "PLUCKS & BELLS", "Crystal Pluck", { // 45
             { "WAVE1", 14.0f }, { "SHAPE1", 0.6f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 24.0f },
             { "OSC2LVL", 0.6f }, { "CUTOFF", 2500.0f }, { "RESO", 0.3f }, { "FENV_AMT", 0.5f },
-            { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.4f },
+            { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 1.1f },
             { "SUSTAIN", 0.0f }, { "RELEASE", 0.6f }, { "DLY_TIME", 1.0f }, { "DLY_FB", 0.4f },
-            { "DLY_MIX", 0.25f }, { "REV_MIX", 0.3f }, { "O2_PAN", 0.3f }, { "F_RELEASE", 0.6f },
+            { "DLY_MIX", 0.25f }, { "REV_MIX", 0.3f }, { "F_RELEASE", 0.6f },
             { "VELSENS", 0.5f }, { "MASTER", 6.0f }
         } },
         { "PLUCKS & BELLS", "Kalimba", { // 46
@@ -398,9 +397,9 @@ std::vector<FactoryPreset> makeCoreSounds()
         { "PLUCKS & BELLS", "Harp Pluck", { // 49
             { "WAVE1", 3.0f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.3f }, { "CUTOFF", 1200.0f },
             { "RESO", 0.1f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.4f }, { "F_SUSTAIN", 0.05f },
-            { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.5f }, { "SUSTAIN", 0.0f },
-            { "RELEASE", 1.2f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.35f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.6f }, { "O2_PAN", 0.2f }, { "MASTER", 4.0f }
+            { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.1f }, { "SUSTAIN", 0.0f },
+            { "RELEASE", 1.2f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.25f }, { "F_RELEASE", 1.2f },
+            { "VELSENS", 0.6f }, { "MASTER", 4.0f }
         } },
         { "PLUCKS & BELLS", "Tubular Bell", { // 50
             { "WAVE1", 13.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 17.0f },

@@ -36,9 +36,9 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O3_SUSTAIN", 0.8f }, { "O3_RELEASE", 0.3f }, { "MASTER", 3.5f }
         } },
         { "NEW IN V11", "Equinoxe Phaser Strings", { // 90
-            { "WAVE1", 0.0f }, { "O1_PAN", -0.5f }, { "WAVE2", 6.0f }, { "SHAPE2", 0.3f },
+            { "WAVE1", 0.0f }, { "O1_PAN", -0.05f }, { "WAVE2", 6.0f }, { "SHAPE2", 0.3f },
             { "OSC2LVL", 0.6f }, { "DETUNE", 6.0f }, { "O3_ON", 1.0f }, { "O3_LVL", 0.7f },
-            { "O3_FINE", -9.0f }, { "O3_PAN", 0.5f }, { "FLT_MODE", 1.0f }, { "CUTOFF", 2600.0f },
+            { "O3_FINE", -9.0f }, { "O3_PAN", 0.95f }, { "FLT_MODE", 1.0f }, { "CUTOFF", 2600.0f },
             { "RESO", 0.1f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.4f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 1.2f }, { "O2_ROUTE", 0.0f }, { "O2_FLT_MODE", 3.0f },
             { "O2_CUTOFF", 500.0f }, { "O2_FENV_AMT", 0.0f }, { "O2_ATTACK", 0.6f },
@@ -151,12 +151,12 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_ATTACK", 2.0f }, { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 3.0f },
             { "O3_ROUTE", 0.0f }, { "O3_CUTOFF", 6000.0f }, { "O3_ATTACK", 3.0f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 3.5f }, { "CHORUS", 1.0f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", 6.0f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", -0.5f }
         } },
         { "NEW IN V11", "Supersaw Wall x3", { // 99
-            { "WAVE1", 2.0f }, { "O1_PAN", -0.3f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },
+            { "WAVE1", 2.0f }, { "O1_PAN", -0.15f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },
             { "DETUNE", 0.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 2.0f }, { "O3_OCT", 1.0f },
-            { "O3_LVL", 0.5f }, { "O3_PAN", 0.3f }, { "SS_DETUNE", 0.55f }, { "SS_MIX", 0.85f },
+            { "O3_LVL", 0.5f }, { "O3_PAN", 0.45f }, { "SS_DETUNE", 0.55f }, { "SS_MIX", 0.85f },
             { "CUTOFF", 5000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.02f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 0.8f }, { "O2_ROUTE", 0.0f },
             { "O2_CUTOFF", 1800.0f }, { "O2_FENV_AMT", 0.2f }, { "O2_ATTACK", 0.02f },

@@ -13,7 +13,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "RESO", 0.25f }, { "FENV_AMT", 0.45f }, { "F_DECAY", 0.2f }, { "F_SUSTAIN", 0.1f },
             { "ATTACK", 0.001f }, { "DECAY", 0.4f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.4f },
             { "DLY_TIME", 1.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.3f }, { "REV_MIX", 0.3f },
-            { "ARP_SWING", 54.0f }, { "O1_PAN", -0.3f }, { "O2_PAN", 0.3f }, { "REV_SIZE", 0.8f },
+            { "ARP_SWING", 54.0f }, { "CHORUS", 1.0f }, { "REV_SIZE", 0.8f },
             { "VELSENS", 0.4f }, { "MASTER", 6.0f }
         } },
         { "ARP & SEQUENCE", "Berlin Sequence", { // 52
@@ -70,7 +70,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "ARP_GATE", 0.9f }, { "WAVE1", 1.0f }, { "PW", 0.25f }, { "OSC2LVL", 0.0f },
             { "CUTOFF", 60.0f }, { "RESO", 0.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f },
             { "DECAY", 0.1f }, { "SUSTAIN", 0.8f }, { "RELEASE", 0.02f }, { "VELSENS", 0.0f },
-            { "DRIFT", 0.0f }, { "DIRT_BITS", 5.0f }, { "DIRT_RATE", 16000.0f },
+            { "DRIFT", 0.0f }, { "DIRT_BITS", 6.0f }, { "DIRT_RATE", 16000.0f },
             { "ARP_RUN", 8.0f }, { "ARP_ACCENT", 0.4f }, { "ARP_P1", 2.0f }, { "ARP_P5", 2.0f },
             { "ARP_P9", 2.0f }, { "ARP_P13", 2.0f }, { "FLT_MODE", 3.0f }, { "MASTER", -4.5f }
         } },
@@ -215,7 +215,8 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_AMT", 0.8f }, { "MA_RATE", 2.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 0.2f },
             { "MA_S1", 0.8f }, { "MA_S2", 0.1f }, { "MA_S3", 0.5f }, { "MA_S4", 0.0f },
             { "MA_S5", 0.9f }, { "MA_S6", 0.2f }, { "MA_S7", 0.6f }, { "MA_S8", 0.05f },
-            { "DRIFT", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.12f }, { "MASTER", 3.7f }
+            { "DRIFT", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.12f }, { "O1_PAN", 0.2f },
+            { "MASTER", -1.5f }
         } },
         { "MOTION", "Ping-Pong Arp", { // 69
             { "WAVE1", 3.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "OSC2_SEMI", 12.0f },
@@ -283,7 +284,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "RESO", 0.35f }, { "FENV_AMT", 0.3f }, { "F_ATTACK", 1.5f }, { "F_DECAY", 2.0f },
             { "ATTACK", 0.3f }, { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "DLY_MIX", 0.15f },
             { "REV_MIX", 0.35f }, { "O2_LFO_RATE", 0.11f }, { "O2_LFO_SHP", 0.6f },
-            { "MASTER", -6.5f }
+            { "O1_PAN", 0.15f }, { "MASTER", -6.5f }
         } },
         { "CLASSIC WAVES", "Juno Pulse Strings", { // 76
             { "WAVE1", 6.0f }, { "SHAPE1", 0.0f }, { "PWM", 0.25f }, { "LFO2_RATE", 0.6f },
@@ -315,8 +316,8 @@ std::vector<FactoryPreset> makePatternSounds()
             { "O3_OCT", 1.0f }, { "O3_LVL", 0.4f }, { "CUTOFF", 120.0f }, { "RESO", 0.05f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.4f }, { "SUSTAIN", 1.0f }, { "RELEASE", 1.2f },
             { "LFO1_RATE", 5.2f }, { "LFO1_PITCH", 0.08f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.4f },
-            { "O1_PAN", -0.4f }, { "O2_LFO_RATE", 0.19f }, { "O2_LFO_SHP", 0.2f },
-            { "O3_PAN", 0.4f }, { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
+            { "O1_PAN", 0.15f }, { "O2_LFO_RATE", 0.19f }, { "O2_LFO_SHP", 0.2f },
+            { "FLT_MODE", 3.0f }, { "MASTER", -1.5f }
         } },
         { "CLASSIC WAVES", "NES Chip Bass", { // 80
             { "WAVE1", 17.0f }, { "SHAPE1", 0.5f }, { "OSC2LVL", 0.0f }, { "CUTOFF", 18000.0f },
@@ -335,16 +336,16 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         { "FX", "Ocean Waves", { // 82
             { "NOISE", 1.0f }, { "NOISE_TYPE", 1.0f }, { "OSC1LVL", 0.0f }, { "OSC2LVL", 0.0f },
-            { "CUTOFF", 50.0f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
-            { "LFO1_AMP", 0.6f }, { "LFO1_FILTER", 0.4f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
+            { "CUTOFF", 90.0f }, { "FENV_AMT", 0.0f }, { "LFO1_RATE", 0.12f },
+            { "LFO1_AMP", 0.6f }, { "LFO1_FILTER", 0.25f }, { "ATTACK", 1.5f }, { "SUSTAIN", 1.0f },
             { "RELEASE", 3.0f }, { "CHORUS", 2.0f }, { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f },
-            { "NOISE_COLOR", -0.8f }, { "PH_MIX", 0.2f }, { "FLT_MODE", 3.0f }, { "MASTER", 3.5f }
+            { "NOISE_COLOR", -0.8f }, { "PH_MIX", 0.2f }, { "FLT_MODE", 3.0f }, { "MASTER", -6.0f }
         } },
         { "FX", "Laser Zap", { // 83
             { "OSC1LVL", 0.0f }, { "WAVE2", 0.0f }, { "OSC2_SEMI", 12.0f }, { "OSC2LVL", 1.0f },
             { "PENV", 36.0f }, { "CUTOFF", 3000.0f }, { "RESO", 0.5f }, { "FENV_AMT", 0.3f },
             { "F_ATTACK", 0.001f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.0f },
-            { "ATTACK", 0.001f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.5f }, { "RELEASE", 0.2f },
+            { "ATTACK", 0.001f }, { "DECAY", 0.3f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.2f },
             { "LFO1_RATE", 12.0f }, { "LFO1_PITCH", 0.5f }, { "DLY_TIME", 3.0f },
             { "DLY_FB", 0.55f }, { "DLY_MIX", 0.4f }, { "MASTER", 6.0f }
         } },

@@ -92,6 +92,41 @@ TEST (FactoryBankCharacterTest, StruckSoundsDieAwayWhileHeld)
     }
 }
 
+// A stab, a pluck or a zap is short by its name: held, it has died away 20 dB by one second, as a
+// clank and a hit do. Stabs that held on 8 to 10 dB under their hit and a zap that settled on a
+// steady tone turned a held key into a drone. An arpeggio replays its notes for as long as the key
+// is held, and "Pluck Meets Pad" promises the pad that holds on under its pluck.
+TEST (FactoryBankCharacterTest, ShortByNameDiesAwayWhileHeld)
+{
+    constexpr double seconds = 1.0;
+    constexpr float dropDb = 20.0f;
+    const auto arpeggiates = [] (const FactoryPreset& preset)
+    {
+        for (const auto& v : preset.values)
+            if (std::strcmp (v.paramID, "ARP_ON") == 0)
+                return v.value > 0.5f;
+        return false;
+    };
+
+    const auto& bank = getFactoryPresets();
+    int measured = 0;
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        const std::string name = bank[i].name;
+        const bool shortByName = name.find ("Stab") != std::string::npos || name.find ("Pluck") != std::string::npos
+                                 || name.find ("Zap") != std::string::npos;
+        if (! shortByName || arpeggiates (bank[i]) || name == "Pluck Meets Pad")
+            continue;
+
+        SCOPED_TRACE (std::to_string (i) + " " + name);
+        const double length = seconds + 0.1;
+        const auto held = character::renderHeld ((int) i, { character::middleC }, length, length);
+        EXPECT_GE (character::decayByDb (held, seconds), dropDb);
+        ++measured;
+    }
+    EXPECT_GE (measured, 10) << "the stabs, plucks and zaps of the bank";
+}
+
 // Where a name promises a balance of partials, the held note keeps it: a hollow tone leads with its
 // odd harmonics (a strong second one sounds nasal), and a bass sounds the note played rather than
 // only its sub octave.

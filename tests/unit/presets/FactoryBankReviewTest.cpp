@@ -15,6 +15,10 @@ using testsupport::presetIndex;
 constexpr float subsonicShare = 0.05f;
 constexpr float levelWindowDb = 6.0f;
 constexpr float namedLevelWindowDb = 5.0f; // the sounds that were out of the window keep a margin
+constexpr float middleOfWindowDb = 2.0f;
+constexpr float balanceDb = 1.5f;
+constexpr float keyboardSpreadDb = 8.0f;
+constexpr float maximumOffset = 0.01f;
 } // namespace
 
 // A bit reduction under a fading hit must not flicker on its last step once the body has gone.
@@ -65,9 +69,13 @@ TEST (FactoryBankReviewTest, LittlePowerBelowHearing)
     }
 }
 
-// On the same held chord every sound comes out about as loud as the bank: the loudest 300 ms of
-// a held C3-E3-G3 within 6 dB of the median, and the sounds that once stood out keep a margin.
-TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
+// On the same held chord, held until it stops rising, every sound comes out about as loud as the
+// bank: its loudest 300 ms within 6 dB of the median, the sounds that once stood out with a
+// margin, and the loudest of them in the middle. Measured over its whole swell, a sound carries
+// little power below hearing too, and it sits in the middle unless its name promises movement:
+// pads and strings whose layers were panned apart while the upgrade routed them all through
+// layer 1 leaned up to 6 dB to the left.
+TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
 {
     const auto& bank = getFactoryPresets();
     std::vector<float> levels;
@@ -77,23 +85,44 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
         const auto chord = review::renderChord ((int) i);
         levels.push_back (review::loudestRmsDb (chord));
         EXPECT_GT (levels.back(), -60.0f);
+        EXPECT_LE (review::lowPassShare (chord), subsonicShare) << "power below 20 Hz";
+        if (std::string (bank[i].name).find ("Ping-Pong") == std::string::npos)
+        {
+            EXPECT_NEAR (review::leftOverRightDb (chord), 0.0f, balanceDb) << "left against right";
+        }
     }
 
     std::vector<float> sorted = levels;
     std::sort (sorted.begin(), sorted.end());
     const float median = 0.5f * (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]);
 
-    // "Three Drifting Souls" swells in over two to four seconds (its layers' attacks are 1.8, 2.5 and
-    // 4 s) and its every value is part of the bank's design, so it cannot be raised: it reads 5 to 7 dB
-    // under the median here.
-    const int drifting = presetIndex ("Three Drifting Souls");
     for (size_t i = 0; i < bank.size(); ++i)
-        if ((int) i != drifting)
-        {
-            EXPECT_NEAR (levels[i], median, levelWindowDb) << i << " " << bank[i].name;
-        }
+        EXPECT_NEAR (levels[i], median, levelWindowDb) << i << " " << bank[i].name;
 
     for (const auto* name : { "Desert Wind", "Motorway Bass", "Thief Bass", "Rising Noise", "Bouncy Bass",
-                              "Stratos Flutes", "NES Noise Snare", "Ocean Waves" })
+                              "Stratos Flutes", "NES Noise Snare", "Ocean Waves", "Pink Sea Breeze", "Ascent Pad",
+                              "Three Drifting Souls" })
         EXPECT_NEAR (levels[(size_t) presetIndex (name)], median, namedLevelWindowDb) << name;
+
+    // The loudest chord once drove its sixteen-note chords into the output's soft clipper.
+    EXPECT_NEAR (levels[(size_t) presetIndex ("Cross Mod Bells")], median, middleOfWindowDb);
+}
+
+// A sound is about as loud at the bottom of the keyboard as at the top: a held C6 within 8 dB of a
+// held C2 (the bank's median difference is under 1 dB; a flute once played 16 dB louder up high). And no note carries an offset, as the sound test holds for its phrases:
+// a square arpeggio rendered 1.3 % of offset on C2.
+TEST (FactoryBankReviewTest, EvenAcrossTheKeyboardWithoutOffset)
+{
+    const auto& bank = getFactoryPresets();
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        SCOPED_TRACE (std::to_string (i) + " " + bank[i].name);
+        const auto low = review::renderKey ((int) i, review::bassNote);
+        const auto high = review::renderKey ((int) i, review::highNote);
+        EXPECT_NEAR (review::loudestRmsDb (high), review::loudestRmsDb (low), keyboardSpreadDb) << "C6 against C2";
+
+        EXPECT_LT (review::heldOffset (low), maximumOffset) << "offset on C2";
+        EXPECT_LT (review::heldOffset (review::renderKey ((int) i, review::middleNote)), maximumOffset) << "offset on C4";
+        EXPECT_LT (review::heldOffset (high), maximumOffset) << "offset on C6";
+    }
 }

@@ -22,8 +22,10 @@ bool switchesArpeggiatorOn (const FactoryPreset& preset)
 // two-second audition may catch only one or two notes, so its loudness and note count vary too
 // much from run to run to be held to the bank's window. "Three Drifting Souls" swells in over two
 // to four seconds (its layers' attacks are 1.8, 2.5 and 4 s), so the audition measures it mid-swell,
-// between about -23 and -27 dBFS depending on its random start phases.
-const std::set<size_t> sparseByDesign { 88, 161 };
+// between about -23 and -27 dBFS depending on its random start phases; "Ocean Waves" swells and
+// ebbs over eight seconds, and the audition catches it at the foot of a wave. Their level is held
+// by the review's held chord, measured until it stops rising.
+const std::set<size_t> sparseByDesign { 82, 88, 161 };
 } // namespace
 
 // Every factory sound, loaded as a host's program change loads it and played with the phrase of its
