@@ -312,6 +312,20 @@ Result render (int index, double extraTailSeconds, const Overrides& overrides)
     return result;
 }
 
+double acPower (const float* samples, int count)
+{
+    if (count <= 0)
+        return 0.0;
+    double sum = 0.0, squares = 0.0;
+    for (int i = 0; i < count; ++i)
+    {
+        sum += samples[i];
+        squares += (double) samples[i] * samples[i];
+    }
+    const double mean = sum / count;
+    return juce::jmax (0.0, squares / count - mean * mean);
+}
+
 float offsetRatio (const juce::AudioBuffer<float>& audio, int first, int last)
 {
     first = juce::jlimit (0, audio.getNumSamples(), first);
@@ -321,14 +335,7 @@ float offsetRatio (const juce::AudioBuffer<float>& audio, int first, int last)
     for (int ch = 0; ch < audio.getNumChannels() && count > 0; ++ch)
     {
         const auto* samples = audio.getReadPointer (ch, first);
-        double sum = 0.0, sumSquares = 0.0;
-        for (int i = 0; i < count; ++i)
-        {
-            sum += samples[i];
-            sumSquares += (double) samples[i] * samples[i];
-        }
-        const double mean = sum / count;
-        const double variance = juce::jmax (0.0, sumSquares / count - mean * mean);
+        const double variance = acPower (samples, count);
         if (variance > 0.0)
             worst = juce::jmax (worst, (float) (std::abs (offsetOf (samples, count)) / std::sqrt (variance)));
     }

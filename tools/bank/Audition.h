@@ -103,6 +103,9 @@ Result render (int index, double extraTailSeconds = 0.0, const Overrides& overri
 // Butterworth low-pass (two biquads) run from silence, as a render starts.
 double shareBelow (const float* samples, int count, double hz);
 
+// The power of samples [0, count) without their mean (the square of their AC level).
+double acPower (const float* samples, int count);
+
 // The offset (0 Hz) of samples [first, last) of each channel against that channel's AC level (its
 // RMS without the offset); the worse channel. The offset is a Hann-weighted mean, so the part-cycles
 // of the notes at the window's edges do not read as one.

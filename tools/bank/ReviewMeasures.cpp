@@ -69,15 +69,7 @@ double loudestPower (const juce::AudioBuffer<float>& audio, int from, int to, in
         double power = 0.0;
         for (int ch = 0; ch < audio.getNumChannels(); ++ch)
         {
-            const auto* samples = audio.getReadPointer (ch, first);
-            double sum = 0.0, squares = 0.0;
-            for (int i = 0; i < window; ++i)
-            {
-                sum += samples[i];
-                squares += (double) samples[i] * samples[i];
-            }
-            const double mean = sum / window;
-            power += std::max (0.0, squares / window - mean * mean) / audio.getNumChannels();
+            power += audition::acPower (audio.getReadPointer (ch, first), window) / audio.getNumChannels();
         }
         loudest = std::max (loudest, power);
     }

@@ -24,6 +24,20 @@ constexpr double blockBeats = blockSize / samplesPerBeat;
 using arpgrid::baseNote;
 using arpgrid::PlayedStep;
 
+// The host clock at `rate` with each step transposed by its own number, so the note heard names
+// the grid step that played it.
+ArpSettings stepNumberSettings (int rate, float swing)
+{
+    ArpSettings settings;
+    settings.sync = 1;
+    settings.rate = rate;
+    settings.swing = swing;
+    settings.gate = 0.1f;
+    for (int s = 0; s < ArpSettings::numSteps; ++s)
+        settings.stepTransposes[(size_t) s] = s;
+    return settings;
+}
+
 struct HostBlock
 {
     double position; // quarter notes at the block's first sample
@@ -115,13 +129,7 @@ TEST (ArpHostClockTest, LoopsAndJumpsFollowTheSongGrid)
 
     for (const auto& c : cases)
     {
-        ArpSettings settings;
-        settings.sync = 1;
-        settings.rate = c.rate;
-        settings.swing = c.swing;
-        settings.gate = 0.1f;
-        for (int s = 0; s < ArpSettings::numSteps; ++s)
-            settings.stepTransposes[(size_t) s] = s;
+        const auto settings = stepNumberSettings (c.rate, c.swing);
 
         ArpEngine engine;
         engine.setSampleRate (sampleRate);
@@ -169,13 +177,7 @@ TEST (ArpHostClockTest, LoopsAndJumpsSoundTheSameAtEveryBlockSize)
 
             for (const int block : blocks)
             {
-                ArpSettings settings;
-                settings.sync = 1;
-                settings.rate = run.rate;
-                settings.swing = run.swing;
-                settings.gate = 0.1f;
-                for (int s = 0; s < ArpSettings::numSteps; ++s)
-                    settings.stepTransposes[(size_t) s] = s;
+                const auto settings = stepNumberSettings (run.rate, run.swing);
 
                 ArpEngine engine;
                 engine.setSampleRate (lowRate);
