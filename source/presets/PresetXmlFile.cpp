@@ -4,7 +4,6 @@
 #include "presets/XmlShapeCheck.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace presetfiles
 {
@@ -23,7 +22,7 @@ const xmlshape::Limits& shapeOf (Format format)
 // True when `text` is what readXmlFile reads as `format`: the reader's whole check.
 bool readsBack (const juce::String& text, Format format)
 {
-    return (juce::int64) std::strlen (text.toRawUTF8()) <= maxFileBytes && xmlshape::fitsLimits (text, shapeOf (format));
+    return (juce::int64) text.getNumBytesAsUTF8() <= maxFileBytes && xmlshape::fitsLimits (text, shapeOf (format));
 }
 } // namespace
 
