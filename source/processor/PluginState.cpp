@@ -127,13 +127,13 @@ juce::ValueTree treeOfText (const juce::XmlElement& root, const juce::Identifier
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
 // root or a drive) makes it name nothing. "~" and ":" are ordinary characters of a file name here;
 // the framework would read a leading "~" as a home folder, so pieces are appended as text.
-juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath)
+juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath, const char* separators)
 {
     if (folder == juce::File() || relativePath.isEmpty())
         return {};
 
     auto path = folder.getFullPathName();
-    for (const auto& piece : juce::StringArray::fromTokens (relativePath, "/\\", ""))
+    for (const auto& piece : juce::StringArray::fromTokens (relativePath, separators, ""))
     {
         const bool leadsToARoot = piece.isEmpty() || (juce::File::isAbsolutePath (piece) && ! piece.startsWithChar ('~'));
         if (leadsToARoot || piece == "." || piece == "..")
@@ -143,6 +143,18 @@ juce::File resolveInsideFolder (const juce::File& folder, const juce::String& re
 
     const juce::File file (path);
     return file.isAChildOf (folder) ? file : juce::File();
+}
+
+// The saved user preset. A state saved on Windows separates its folders with backslashes, which
+// elsewhere are ordinary characters of a name: a listed file whose folder or name holds one is
+// found by its exact path first.
+juce::File findSavedPreset (const juce::File& folder, const juce::String& relativePath)
+{
+   #if ! JUCE_WINDOWS
+    if (const auto exact = resolveInsideFolder (folder, relativePath, "/"); exact.existsAsFile())
+        return exact;
+   #endif
+    return resolveInsideFolder (folder, relativePath, "/\\");
 }
 
 bool holdsRoute (const juce::ValueTree& tree)
@@ -310,7 +322,7 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
     if (! hasRoute)
         migrateSingleLayerState (parameters);
 
-    const auto file = resolveInsideFolder (UserPresetStore::getPresetFolder(), userPresetPath);
+    const auto file = findSavedPreset (UserPresetStore::getPresetFolder(), userPresetPath);
     if (file != juce::File())
     {
         currentUserPresetFile = file;

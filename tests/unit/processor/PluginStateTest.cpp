@@ -390,6 +390,25 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
     }
 }
 
+#if ! JUCE_WINDOWS
+// Here a backslash is a character of a name, not a separator as in a state saved on Windows: a
+// listed preset whose folder and name hold one comes back selected.
+TEST_F (PluginStateTest, APresetWhoseNamesHoldBackslashesComesBackSelected)
+{
+    writeFile ("Back\\slash/Lead\\2.k74preset", presettest::presetText ({}));
+    processor->rescanUserPresets();
+    ASSERT_TRUE (processor->loadUserPreset (0));
+    const auto file = processor->currentUserPresetFile;
+    ASSERT_EQ (file.getFileName(), "Lead\\2.k74preset");
+    const auto block = save();
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    restore (block);
+    EXPECT_EQ (processor->currentUserPresetFile, file);
+    EXPECT_EQ (processor->selectedPresetId.load(), ZentrikAudioProcessor::firstUserPresetId);
+}
+#endif
+
 // A selected preset whose path the restore's check would refuse (longer than any path the store
 // can list here, as Windows' long paths can be) is left out of the state: the state the product
 // writes always restores, with every value.
