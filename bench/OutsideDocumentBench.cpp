@@ -127,6 +127,10 @@ std::string distinctTags (int count)
 // 4,096 bytes.
 const std::string costliestValue = "v=\"" + repeated ("&lt;", 1024) + "\"";
 
+// The costliest a state's value may be, which any user preset path the store lists fits (4,096
+// bytes, each written as "&quot;"): per byte of text, the costliest is 5,016 tabs as entities.
+const std::string costliestStateValue = "v=\"" + repeated ("&#9;", 5016) + "\"";
+
 std::string pack (const std::string& presets) { return "<CORVANE74_PACK name=\"Bench\">" + presets + "</CORVANE74_PACK>"; }
 std::string preset (const std::string& params) { return "<CORVANE74_PRESET name=\"P\"><PARAMS>" + params + "</PARAMS></CORVANE74_PRESET>"; }
 
@@ -188,6 +192,14 @@ std::vector<Case> makeCases()
           { return restore (p, stateRoot + repeated ("<PARAM" + repeated (" id=\"" + std::string (122, 'x') + "\"", 32) + "/>", 4095) + "</PARAMS>"); } },
         { "state passing: 4,000 PARAMs at the entity budget", [] (P& p, const F&)
           { return restore (p, stateRoot + repeated ("<PARAM id=\"CUTOFF\" " + costliestValue + "/>", 4000) + "</PARAMS>"); } },
+        { "state: 46 B, an attribute named as 2^64 B of binary", [] (P& p, const F&)
+          { return restore (p, "<PARAMS program=\"7\" base64:x=\"-1.A\"/>"); } },
+        { "state: 54 B, an attribute named as 2 GB of binary", [] (P& p, const F&)
+          { return restore (p, "<PARAMS program=\"7\" base64:x=\"2147483647.A\"/>"); } },
+        { "state: 414 B, eight values named as 300 MB of binary", [] (P& p, const F&)
+          { return restore (p, "<PARAMS program=\"7\">" + repeated ("<PARAM id=\"CUTOFF\" base64:value=\"300000000.A\"/>", 8) + "</PARAMS>"); } },
+        { "state passing: 16 MB of values at the path budget", [] (P& p, const F&)
+          { return restore (p, stateRoot + repeated ("<PARAM id=\"CUTOFF\" " + costliestStateValue + "/>", 800) + "</PARAMS>"); } },
         { "preset file read: 16,000 x 32 distinct names", [] (P&, const F& h)
           { return readText (h, "n.k74preset", preset (distinctNames (16000, 32, "PARAM")), presetfiles::Format::preset); } },
         { "pack import: 16,000 x 32 distinct names", [] (P& p, const F& h)

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth
+    g++-mingw-w64-x86-64-posix # the syntax check of the Windows branches
 )
 
 missing=()

@@ -78,7 +78,7 @@ juce::File getDocumentsFolder()
     WCHAR path[MAX_PATH] {};
     if (SHGetSpecialFolderPathW (nullptr, path, CSIDL_PERSONAL, FALSE))
     {
-        const juce::File documents (juce::String (path));
+        const juce::File documents { juce::String (path) };
         if (documents.isDirectory())
             return documents;
     }

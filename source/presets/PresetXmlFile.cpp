@@ -14,6 +14,8 @@ namespace
 constexpr xmlshape::Limits presetShape { 3 };
 constexpr xmlshape::Limits packShape { 4, xmlshape::maxAttributesPerElement, 1 << 19 };
 
+const char* const valueAttribute = "value";
+
 const xmlshape::Limits& shapeOf (Format format)
 {
     return format == Format::pack ? packShape : presetShape;
@@ -34,7 +36,19 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format fo
     if (! platform::readRegularFile (file, (size_t) maxFileBytes, bytes))
         return {};
 
-    return xmlshape::parseChecked (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()), shapeOf (format));
+    return xmlshape::parseChecked (decodeFileText (bytes.getData(), bytes.getSize()), shapeOf (format));
+}
+
+juce::String decodeFileText (const void* bytes, size_t size)
+{
+    // More than the one byte the decoder over-reads: a whole UTF-8 character.
+    constexpr size_t zerosAfter = 4;
+    if (bytes == nullptr || size == 0 || size > (size_t) maxFileBytes)
+        return {};
+
+    juce::MemoryBlock padded (size + zerosAfter, true);
+    padded.copyFrom (bytes, 0, size);
+    return juce::String::createStringFromData (padded.getData(), (int) size);
 }
 
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format, platform::ExistingTarget existing)
@@ -48,11 +62,18 @@ bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Form
     return platform::writeFileAtomically (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), existing);
 }
 
-std::optional<double> readValueAttribute (const juce::XmlElement& element)
+std::optional<double> readValueText (const juce::String& text)
 {
-    const auto value = element.getDoubleAttribute ("value");
+    const auto value = text.getDoubleValue();
     if (std::isnan (value))
         return {};
     return value;
+}
+
+std::optional<double> readValueAttribute (const juce::XmlElement& element)
+{
+    if (! element.hasAttribute (valueAttribute))
+        return {};
+    return readValueText (element.getStringAttribute (valueAttribute));
 }
 } // namespace presetfiles

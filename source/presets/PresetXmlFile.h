@@ -28,15 +28,25 @@ enum class Format
 // So is one that nests deeper, or holds more, than `format` (xmlshape::fitsLimits).
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format format);
 
+// A file's bytes as text, decoded as the framework decodes a file (UTF-8 with or without a
+// byte-order mark, UTF-16 after its mark, else Windows-1252). The framework's decoder reads a byte
+// past a buffer that holds a byte-order mark and nothing else, so it is handed a copy followed by
+// zeros, never the caller's bytes.
+juce::String decodeFileText (const void* bytes, size_t size);
+
 // Writes the element in the framework's default XML text form (declaration, CR LF line ends),
 // whole or not at all. A text readXmlFile could not read back as `format` is not written, so a
 // write that reports success always reads back.
 bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format,
                    platform::ExistingTarget existing = platform::ExistingTarget::replace);
 
-// A "value" attribute read as a number: 0 when the attribute is missing or holds no number, as
-// the file format reads it. Nothing for NaN, which no range can hold: the caller then takes the
-// default. Infinities and numbers beyond a float's range come back as they are, for the caller to
-// limit to its range.
+// A stored value's text read as a number, as the state and the preset files read it: 0 when it
+// holds no number. Nothing for NaN, which no range can hold: the caller then takes the default.
+// Infinities and numbers beyond a float's range come back as they are, for the caller to limit to
+// its range.
+std::optional<double> readValueText (const juce::String& text);
+
+// A "value" attribute read as readValueText reads it; nothing when the element has none, so that
+// the parameter takes its default, as it does from a state.
 std::optional<double> readValueAttribute (const juce::XmlElement& element);
 } // namespace presetfiles

@@ -13,13 +13,6 @@ using Pointer = juce::String::CharPointerType;
 constexpr int maxHexEntityDigits = 8;
 constexpr int maxDecimalEntityDigits = 12;
 
-// The parser grows an attribute value by exact-size copies at every entity it expands, so one
-// value costs about (entities in it) x (its length). The writer escapes every character beyond
-// ASCII, so a 128-character name costs up to 128 x 1,280. This budget for each value lets a name
-// of several hundred such characters pass and keeps a whole document of crafted values to a
-// bounded number of copies per byte of it.
-constexpr juce::uint64 maxEntityCopyWorkPerValue = (juce::uint64) 1 << 22;
-
 // The characters of a tag or attribute name, as the parser takes them.
 bool isNameCharacter (juce::juce_wchar c)
 {
@@ -186,7 +179,7 @@ private:
             {
                 const auto copyWork = entities * (juce::uint64) (p.getAddress() - start.getAddress());
                 ++p;
-                return copyWork <= maxEntityCopyWorkPerValue;
+                return copyWork <= limits.maxEntityCopyWork;
             }
             if (c == '&')
             {

@@ -17,12 +17,20 @@ inline constexpr int maxAttributesPerElement = 32;
 inline constexpr int maxNodesPerDocument = 4096;
 inline constexpr int maxNamesPerDocument = 128;
 
+// The parser grows an attribute value by exact-size copies at every entity it expands, so one
+// value costs about (entities in it) x (its length). The writer escapes every character beyond
+// ASCII, so a 128-character name costs up to 128 x 1,280. This budget for each value lets a name
+// of several hundred such characters pass and keeps a whole document of crafted values to a
+// bounded number of copies per byte of it.
+inline constexpr juce::uint64 maxEntityCopyWorkPerValue = (juce::uint64) 1 << 22;
+
 struct Limits
 {
     int maxDepth = 1; // the root element is level 1
     int maxAttributes = maxAttributesPerElement;
     int maxNodes = maxNodesPerDocument; // elements, text runs and CDATA sections, as the parser makes them
     int maxNames = maxNamesPerDocument; // distinct tag and attribute names
+    juce::uint64 maxEntityCopyWork = maxEntityCopyWorkPerValue; // for each attribute value, as above
 };
 
 // True when the bytes up to the first zero byte, or to `size`, are well-formed UTF-8: no stray

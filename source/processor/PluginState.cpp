@@ -2,13 +2,13 @@
 
 #include "presets/FactoryPreset.h"
 #include "presets/PresetParameters.h"
+#include "presets/PresetXmlFile.h"
 #include "presets/XmlShapeCheck.h"
 #include "processor/sequencer/StepsText.h"
 #include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -16,8 +16,18 @@ namespace
 {
 constexpr juce::uint32 binaryXmlMagic = 0x21324356; // "VC2!" as the framework writes it
 constexpr int headerBytes = 8;
-// The root, then PARAM and SEQUENCE elements, with nothing inside them; about 370 of them.
-constexpr xmlshape::Limits stateShape { 2 };
+// The longest path Linux opens (PATH_MAX, its terminating zero included); the store cannot list a
+// preset deeper than that.
+constexpr juce::uint64 longestPathBytes = 4096;
+// The framework writes a '"' of a path as "&quot;", the most text any one byte of it can become.
+constexpr juce::uint64 longestEscapeOfOneByte = 6;
+// The root, then PARAM and SEQUENCE elements, with nothing inside them; about 370 of them. Any
+// user preset path the store lists must read back, escaped as the framework writes it: a path of
+// 4,096 quotes. A document of 16 MB of values crafted to this budget parses in about half a
+// second, twice as long as one crafted to the budget of names.
+constexpr xmlshape::Limits stateShape { 2, xmlshape::maxAttributesPerElement, xmlshape::maxNodesPerDocument,
+                                        xmlshape::maxNamesPerDocument,
+                                        longestPathBytes * longestPathBytes * longestEscapeOfOneByte };
 
 constexpr int defaultGridBase = 36;
 constexpr int minGridBase = 0;
@@ -69,16 +79,61 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     return xmlshape::parseChecked (juce::String::fromUTF8 (text, length), stateShape);
 }
 
+// The XML text of a state as copyXmlToBinary writes it, when readStateXml takes it back.
+std::optional<juce::String> stateTextThatReadsBack (const juce::ValueTree& tree)
+{
+    const auto xml = tree.createXml();
+    if (xml == nullptr)
+        return {};
+    auto text = xml->toString (juce::XmlElement::TextFormat().singleLine());
+    if (! xmlshape::fitsLimits (text, stateShape))
+        return {};
+    return text;
+}
+
+// The framework's wrapper around a state's text: magic, length, the text and a zero byte.
+void writeStateBinary (const juce::String& text, juce::MemoryBlock& destData)
+{
+    const auto bytes = text.getNumBytesAsUTF8();
+    juce::MemoryOutputStream out (destData, false);
+    out.writeInt ((int) binaryXmlMagic);
+    out.writeInt ((int) bytes);
+    out.write (text.toRawUTF8(), bytes);
+    out.writeByte (0);
+}
+
+// A state's elements as a tree of text. The framework's own conversion takes an attribute named
+// "base64:..." for binary data of the size its text names, so a state of a few bytes could ask for
+// gigabytes; here every attribute is a string property, whatever its name, and the first of two
+// with one name counts, as for the framework's XML reads. A state has two levels (the shape check
+// refuses more), so the root's children are the whole of it.
+juce::ValueTree treeOfText (const juce::XmlElement& root, const juce::Identifier& type)
+{
+    const auto withAttributes = [] (juce::ValueTree tree, const juce::XmlElement& element)
+    {
+        for (int i = 0; i < element.getNumAttributes(); ++i)
+            if (const juce::Identifier name (element.getAttributeName (i)); ! tree.hasProperty (name))
+                tree.setProperty (name, element.getAttributeValue (i), nullptr);
+        return tree;
+    };
+
+    auto tree = withAttributes (juce::ValueTree (type), root);
+    for (const auto* child : root.getChildIterator())
+        if (! child->isTextElement())
+            tree.appendChild (withAttributes (juce::ValueTree (child->getTagName()), *child), nullptr);
+    return tree;
+}
+
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
 // root or a drive) makes it name nothing. "~" and ":" are ordinary characters of a file name here;
 // the framework would read a leading "~" as a home folder, so pieces are appended as text.
-juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath)
+juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath, const char* separators)
 {
     if (folder == juce::File() || relativePath.isEmpty())
         return {};
 
     auto path = folder.getFullPathName();
-    for (const auto& piece : juce::StringArray::fromTokens (relativePath, "/\\", ""))
+    for (const auto& piece : juce::StringArray::fromTokens (relativePath, separators, ""))
     {
         const bool leadsToARoot = piece.isEmpty() || (juce::File::isAbsolutePath (piece) && ! piece.startsWithChar ('~'));
         if (leadsToARoot || piece == "." || piece == "..")
@@ -88,6 +143,18 @@ juce::File resolveInsideFolder (const juce::File& folder, const juce::String& re
 
     const juce::File file (path);
     return file.isAChildOf (folder) ? file : juce::File();
+}
+
+// The saved user preset. A state saved on Windows separates its folders with backslashes, which
+// elsewhere are ordinary characters of a name: a listed file whose folder or name holds one is
+// found by its exact path first.
+juce::File findSavedPreset (const juce::File& folder, const juce::String& relativePath)
+{
+   #if ! JUCE_WINDOWS
+    if (const auto exact = resolveInsideFolder (folder, relativePath, "/"); exact.existsAsFile())
+        return exact;
+   #endif
+    return resolveInsideFolder (folder, relativePath, "/\\");
 }
 
 bool holdsRoute (const juce::ValueTree& tree)
@@ -103,10 +170,10 @@ bool holdsRoute (const juce::ValueTree& tree)
 // A missing value, or NaN, gives the default, as the tree would without one.
 float cleanValue (const juce::RangedAudioParameter& parameter, const juce::var& stored)
 {
-    const auto value = stored.isVoid() ? std::numeric_limits<double>::quiet_NaN() : stored.toString().getDoubleValue();
-    if (std::isnan (value))
+    const auto value = stored.isVoid() ? std::optional<double>() : presetfiles::readValueText (stored.toString());
+    if (! value.has_value())
         return parameter.convertFrom0to1 (parameter.getDefaultValue());
-    return parameter.getNormalisableRange().snapToLegalValue (presetparams::limitToRange (parameter, value));
+    return parameter.getNormalisableRange().snapToLegalValue (presetparams::limitToRange (parameter, *value));
 }
 
 using RestoredValues = std::vector<std::pair<juce::RangedAudioParameter*, float>>;
@@ -197,9 +264,19 @@ void ZentrikAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     sequence.setProperty (gridOctavesProperty, gridOctaves.load(), nullptr);
     tree.appendChild (sequence, nullptr);
 
+    // What is written must pass the restore's whole check. Only a preset path can fail it (one
+    // longer than the platform's paths here, which Windows' long paths can be): the selection is
+    // then left out, and every value still restores.
+    auto text = stateTextThatReadsBack (tree);
+    if (! text.has_value() && userPreset.isNotEmpty())
+    {
+        tree.setProperty (userPresetProperty, juce::String(), nullptr);
+        text = stateTextThatReadsBack (tree);
+    }
+
     destData.reset();
-    if (const auto xml = tree.createXml())
-        copyXmlToBinary (*xml, destData);
+    if (text.has_value())
+        writeStateBinary (*text, destData);
 }
 
 void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -209,8 +286,7 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
         return;
 
     // The tree keeps the state type's own spelling, whatever case the root had.
-    juce::ValueTree tree (parameters.state.getType());
-    tree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*xml), nullptr);
+    const auto tree = treeOfText (*xml, parameters.state.getType());
 
     // Only programs the host has may come back, so getCurrentProgram never names another.
     const int program = (int) tree.getProperty (programProperty, 0);
@@ -246,7 +322,7 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
     if (! hasRoute)
         migrateSingleLayerState (parameters);
 
-    const auto file = resolveInsideFolder (UserPresetStore::getPresetFolder(), userPresetPath);
+    const auto file = findSavedPreset (UserPresetStore::getPresetFolder(), userPresetPath);
     if (file != juce::File())
     {
         currentUserPresetFile = file;

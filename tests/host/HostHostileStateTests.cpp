@@ -9,9 +9,15 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
+
+#if JUCE_LINUX
+ #include <sys/resource.h>
+ #include <unistd.h>
+#endif
 
 namespace
 {
@@ -55,6 +61,51 @@ juce::String withAttributes (const juce::String& start, int count)
 }
 
 using HostHostileStateTest = hosttest::PreparedPluginTest;
+
+// While it lives, the process may map only so much more memory: far more than restoring any state
+// takes, far less than the gigabytes a few bytes of state could otherwise ask for, which then fail
+// at once instead of holding the machine for minutes.
+class AddressSpaceCap
+{
+public:
+    explicit AddressSpaceCap (size_t headroomBytes)
+    {
+       #if JUCE_LINUX
+        long pages = 0;
+        if (auto* statm = std::fopen ("/proc/self/statm", "r"))
+        {
+            if (std::fscanf (statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose (statm);
+        }
+        capped = pages > 0 && ::getrlimit (RLIMIT_AS, &saved) == 0;
+        if (capped)
+        {
+            auto limit = saved;
+            limit.rlim_cur = (rlim_t) pages * (rlim_t) ::sysconf (_SC_PAGESIZE) + (rlim_t) headroomBytes;
+            capped = ::setrlimit (RLIMIT_AS, &limit) == 0;
+        }
+       #else
+        juce::ignoreUnused (headroomBytes);
+       #endif
+    }
+
+    ~AddressSpaceCap()
+    {
+       #if JUCE_LINUX
+        if (capped)
+            ::setrlimit (RLIMIT_AS, &saved);
+       #endif
+    }
+
+    bool isCapped() const { return capped; }
+
+private:
+   #if JUCE_LINUX
+    rlimit saved {};
+   #endif
+    bool capped = false;
+};
 } // namespace
 
 // The parser recurses once per level: 30,000 levels overflow a host's stack, and 4,000 do where
@@ -265,5 +316,75 @@ TEST_F (HostHostileStateTest, TheNextSaveHoldsOneCleanValuePerParameter)
         EXPECT_TRUE (text.containsOnly ("0123456789.-e") && text.isNotEmpty()) << id << " " << text;
         EXPECT_TRUE (value >= range.start && value <= range.end) << id << " " << text;
         EXPECT_NEAR (value, reference->convertFrom0to1 (hosted (id.toRawUTF8())->getValue()), 1.0e-6 * (range.end - range.start)) << id;
+    }
+}
+
+// The framework's own reading of a state's XML takes an attribute named "base64:..." for binary
+// data of the size its text names: 46 bytes of state asked for 2^64 - 1 bytes (the host aborted),
+// 54 for 2 GB, 414 for eight times 300 MB. Every attribute is text, whatever its name: each of
+// these restores at once, as the same state without those attributes does, and every value the
+// state does not name stays as it was.
+TEST_F (HostHostileStateTest, AttributesNamedAsBinaryDataAreReadAsText)
+{
+    plugin->setCurrentProgram (1);
+    renderOneBlock (*plugin); // the program, then the values set over it
+    hosted ("CUTOFF")->setValueNotifyingHost (layout.tree.getParameter ("CUTOFF")->convertTo0to1 (1234.0f));
+    hosted ("REV_MIX")->setValueNotifyingHost (0.37f);
+    renderOneBlock (*plugin);
+    const auto good = hostState (*plugin);
+
+    const juce::String root ("<PARAMS program=\"7\">");
+    struct Case
+    {
+        const char* what;
+        juce::String hostile, plain; // the state, and the same state without its binary-named attributes
+        size_t bytes;
+        float cutoff; // what CUTOFF restores as
+    };
+    const Case cases[] {
+        { "a size of -1", "<PARAMS program=\"7\" base64:x=\"-1.A\"/>", "<PARAMS program=\"7\"/>", 46, 1234.0f },
+        { "a size of 2 GB", "<PARAMS program=\"7\" base64:x=\"2147483647.A\"/>", "<PARAMS program=\"7\"/>", 54, 1234.0f },
+        { "eight values of 300 MB",
+          root + juce::String::repeatedString ("<PARAM id=\"CUTOFF\" base64:value=\"300000000.A\"/>", 8) + "</PARAMS>",
+          root + juce::String::repeatedString ("<PARAM id=\"CUTOFF\"/>", 8) + "</PARAMS>", 414,
+          2000.0f }, // a PARAM without a value gives the default
+    };
+
+    for (const auto& c : cases)
+    {
+        try
+        {
+            const auto hostile = chunkOfText (c.hostile);
+            ASSERT_EQ (hostile.getSize(), c.bytes) << c.what;
+
+            plugin->setStateInformation (good.getData(), (int) good.getSize());
+            const auto plainState = withComponentChunk (good, chunkOfText (c.plain));
+            plugin->setStateInformation (plainState.getData(), (int) plainState.getSize());
+            const auto expected = componentChunk (hostState (*plugin));
+
+            plugin->setStateInformation (good.getData(), (int) good.getSize());
+            const auto damaged = withComponentChunk (good, hostile);
+            {
+                const AddressSpaceCap cap (512 * 1024 * 1024);
+               #if JUCE_LINUX
+                ASSERT_TRUE (cap.isCapped());
+               #endif
+                plugin->setStateInformation (damaged.getData(), (int) damaged.getSize());
+            }
+            renderOneBlock (*plugin);
+
+            EXPECT_EQ (componentChunk (hostState (*plugin)), expected) << c.what;
+            EXPECT_EQ (plugin->getCurrentProgram(), 7) << c.what;
+            EXPECT_NEAR (hosted ("REV_MIX")->getValue(), 0.37f, 1.0e-6f) << c.what;
+            const auto saved = pluginXml (*plugin);
+            ASSERT_NE (saved, nullptr);
+            EXPECT_NEAR (savedValue (*saved, "CUTOFF"), c.cutoff, 0.01) << c.what;
+            EXPECT_FALSE (saved->toString().contains ("base64")) << c.what;
+        }
+        catch (const std::exception& e)
+        {
+            // An allocation the cap refuses: the state asked for more than any state needs.
+            ADD_FAILURE() << c.what << ": " << e.what();
+        }
     }
 }

@@ -362,7 +362,7 @@ TEST_F (PresetFilesTest, ValuesReadAsTheFormatReadsThemAndAreLimitedToTheRange)
     };
     const Case cases[] {
         { "SUSTAIN", "0.25", Expect::number, 0.25f },
-        { "RELEASE", nullptr, Expect::number, 0.0f },  // missing reads as 0
+        { "RELEASE", nullptr, Expect::byDefault, 0.0f }, // missing gives the default, as from a state
         { "F_DECAY", "abc", Expect::number, 0.0f },    // no number reads as 0
         { "O3_FINE", "", Expect::number, 0.0f },   // its default is not 0
         { "PW", "1e308", Expect::highest, 0.0f },      // beyond a float's range

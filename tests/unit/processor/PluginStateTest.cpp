@@ -390,6 +390,50 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
     }
 }
 
+#if ! JUCE_WINDOWS
+// Here a backslash is a character of a name, not a separator as in a state saved on Windows: a
+// listed preset whose folder and name hold one comes back selected.
+TEST_F (PluginStateTest, APresetWhoseNamesHoldBackslashesComesBackSelected)
+{
+    writeFile ("Back\\slash/Lead\\2.k74preset", presettest::presetText ({}));
+    processor->rescanUserPresets();
+    ASSERT_TRUE (processor->loadUserPreset (0));
+    const auto file = processor->currentUserPresetFile;
+    ASSERT_EQ (file.getFileName(), "Lead\\2.k74preset");
+    const auto block = save();
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    restore (block);
+    EXPECT_EQ (processor->currentUserPresetFile, file);
+    EXPECT_EQ (processor->selectedPresetId.load(), ZentrikAudioProcessor::firstUserPresetId);
+}
+#endif
+
+// A selected preset whose path the restore's check would refuse (longer than any path the store
+// can list here, as Windows' long paths can be) is left out of the state: the state the product
+// writes always restores, with every value.
+TEST_F (PluginStateTest, ASelectionThatCannotBeStoredIsLeftOutAndEveryValueRestores)
+{
+    processor->loadFactoryPreset (12);
+    setReal (*processor, "CUTOFF", 1234.0f);
+    const auto folders = juce::String::repeatedString (juce::String::repeatedString ("\"", 255) + "/", 40);
+    processor->currentUserPresetFile = presetFolder().getChildFile (folders + "Deep.k74preset");
+    processor->selectedPresetId = ZentrikAudioProcessor::firstUserPresetId;
+
+    const auto block = save();
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_TRUE (xml->hasAttribute ("userPreset"));
+    EXPECT_EQ (xml->getStringAttribute ("userPreset"), "");
+
+    processor = std::make_unique<ZentrikAudioProcessor>();
+    restore (block);
+    EXPECT_FLOAT_EQ (getReal (*processor, "CUTOFF"), 1234.0f);
+    EXPECT_EQ (processor->getCurrentProgram(), 12);
+    EXPECT_EQ (processor->selectedPresetId.load(), 13);
+    EXPECT_EQ (save(), block);
+}
+
 // A value is read as a preset's is: a number beyond the range, infinities included, as the range's
 // end; only NaN, which no range holds, and a missing value give the default.
 TEST_F (PluginStateTest, ValuesBeyondTheRangeRestoreAsItsEnd)
