@@ -1,7 +1,9 @@
 #include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
 #include "processor/MidiBytes.h"
+#include "engine/modulation/HostTempo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,10 +101,21 @@ void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, s
         event.time -= n;
 }
 
+double ArpEngine::shortestFollowedLoopSeconds() noexcept
+{
+    return getArpShortestRateBeats() * 60.0 / hostTempo::maximumBpm;
+}
+
 void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double position, double samplesPerBeat,
                               double beatsPerStep, double swingFactor, const ArpSettings& settings,
                               std::optional<ArpHostLoop> hostLoop)
 {
+    // Notes the free clock scheduled but has not started (a swung step past the end of the last
+    // stopped block) belong to the stopped time: from here on only the song's grid plays.
+    if (freeClockRunning)
+        dropPendingNoteOns();
+    freeClockRunning = false;
+
     const int length = patternLength (settings);
     const double samplesPerStep = beatsPerStep * samplesPerBeat;
     const double roundingBeats = juce::jmax (positionTolerance, hostRoundingSamples / samplesPerBeat);
@@ -121,6 +134,29 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
         return step;
     };
 
+    // A host that says it loops wraps where the block reaches the loop's end, maybe inside the
+    // block: the steps from the loop start then play at their own samples after the wrap. A loop
+    // shorter than any step the arpeggiator plays is not followed pass by pass: the song stops at
+    // its end and stays there while the host plays it, so a block costs the same whatever loop the
+    // host reports.
+    const bool loopReported = hostLoop.has_value() && std::isfinite (hostLoop->start) && std::isfinite (hostLoop->end)
+                              && std::abs (hostLoop->start) < maxUsablePosition && std::abs (hostLoop->end) < maxUsablePosition
+                              && hostLoop->end > hostLoop->start;
+    const double shortestLoopSamples = juce::jmax (2.0 * hostRoundingSamples, shortestFollowedLoopSeconds() * sampleRate);
+    const bool loopFollowed = loopReported && (hostLoop->end - hostLoop->start) * samplesPerBeat >= shortestLoopSamples;
+
+    if (hostHeldInLoop)
+    {
+        if (loopReported && ! loopFollowed && std::abs (hostLoop->start - hostHeldLoop.start) <= roundingBeats
+            && std::abs (hostLoop->end - hostHeldLoop.end) <= roundingBeats && position >= hostLoop->start - roundingBeats
+            && position <= hostLoop->end + roundingBeats)
+            return;
+
+        // Out of the loop: the song plays from its new position as from a start.
+        hostHeldInLoop = false;
+        hostStepKnown = false;
+    }
+
     // Only steps of the song grid that the song passes through play, each once, on its sample.
     // While the transport runs on from where the last block ended, steps continue from the last
     // one played or passed, so a step that the host's rounding put just before this block's start
@@ -136,31 +172,32 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
             playedThrough = lastHostStep;
         else if (hostWrapDue && std::abs (position - hostWrapPosition) <= roundingBeats)
             playedThrough = hostWrapLastStep;
+        else if (hostEndedJustPastStep
+                 && (stepBeat (playedThrough + 1) - position) * samplesPerBeat + sampleTolerance < 1.0)
+            // A jump the host did not announce: the step the last block played on its last sample
+            // stands for the one that would sound on the next, as the loop start's step stands
+            // for one just before a reported loop's end.
+            ++playedThrough;
     }
-
-    // A host that says it loops wraps where the block reaches the loop's end, maybe inside the
-    // block: the steps from the loop start then play at their own samples after the wrap. A loop
-    // of less than a couple of samples cannot be followed sample by sample, and is left alone.
-    const bool loopKnown = hostLoop.has_value() && std::isfinite (hostLoop->start) && std::isfinite (hostLoop->end)
-                           && std::abs (hostLoop->start) < maxUsablePosition && std::abs (hostLoop->end) < maxUsablePosition
-                           && (hostLoop->end - hostLoop->start) * samplesPerBeat >= 2.0 * hostRoundingSamples;
 
     double segmentStart = position; // song position at the segment's first sample
     double offset = 0.0;            // samples from the block's start to the segment's
     for (int segment = 0; segment <= numSamples; ++segment)
     {
         const double songEnd = segmentStart + (numSamples - offset) / samplesPerBeat;
-        double segmentEnd = songEnd;
+        double stepLimit = songEnd;
         bool reachesLoopEnd = false;
         bool wrapsInside = false;
         double wrapAt = 0.0;
 
-        if (loopKnown && segmentStart < hostLoop->end && songEnd > hostLoop->end - roundingBeats)
+        if (loopReported && segmentStart < hostLoop->end && songEnd > hostLoop->end - roundingBeats)
         {
+            // A step less than a sample before the loop's end is the loop start's, just as one
+            // less than a sample before a block's start counts as on it.
             reachesLoopEnd = true;
-            segmentEnd = juce::jmin (songEnd, hostLoop->end);
+            stepLimit = loopFollowed ? hostLoop->end - roundingBeats : hostLoop->end;
             wrapAt = offset + (hostLoop->end - segmentStart) * samplesPerBeat;
-            wrapsInside = wrapAt + sampleTolerance < numSamples;
+            wrapsInside = loopFollowed && wrapAt + sampleTolerance < numSamples;
         }
 
         // At most one step per sample plus those around the segment's ends: a hard stop whatever the numbers.
@@ -169,10 +206,11 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
         for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
         {
             const double beat = stepBeat (k);
-            if (beat >= segmentEnd - positionTolerance)
+            if (beat >= stepLimit - positionTolerance)
                 break;
-            playStep (midi, numSamples, offset + (beat - segmentStart) * samplesPerBeat, floorMod (k, length),
-                      samplesPerStep, settings);
+            // A step the host's rounding put just before the segment's start sounds on its first sample.
+            playStep (midi, numSamples, offset + juce::jmax (0.0, (beat - segmentStart) * samplesPerBeat),
+                      floorMod (k, length), samplesPerStep, settings);
         }
 
         if (wrapsInside)
@@ -183,29 +221,36 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
             continue;
         }
 
+        if (reachesLoopEnd && ! loopFollowed)
+        {
+            hostHeldInLoop = true;
+            hostHeldLoop = *hostLoop;
+        }
+
         // Every step before this block's end has now been played or passed over. A block that ends
         // at the loop's end (or within a sample of it) is followed by the loop start, or by
         // one more short block before the end.
         hostNextPosition = songEnd;
         lastHostStep = k - 1;
-        hostWrapDue = reachesLoopEnd;
-        if (reachesLoopEnd)
+        hostWrapDue = reachesLoopEnd && loopFollowed;
+        if (hostWrapDue)
         {
             hostWrapPosition = hostLoop->start + juce::jmax (0.0, songEnd - hostLoop->end);
             hostWrapLastStep = lastStepBefore (hostLoop->start);
         }
+        hostEndedJustPastStep = ! hostHeldInLoop && stepBeat (lastHostStep) > songEnd - roundingBeats + positionTolerance;
         break;
     }
 
     hostStepKnown = true;
     hostBeatsPerStep = beatsPerStep;
-    freeClockRunning = false;
 }
 
 void ArpEngine::runFreeClock (juce::MidiBuffer& midi, int numSamples, double samplesPerStep, double swingFactor,
                               const ArpSettings& settings)
 {
     hostStepKnown = false;
+    hostHeldInLoop = false;
 
     if (! freeClockRunning)
     {
@@ -504,7 +549,8 @@ void ArpEngine::resetPattern() noexcept
 
 void ArpEngine::stableSortArpEvents() noexcept
 {
-    // Insertion sort: stable, allocation-free, and nearly linear since steps append in time order.
+    // Insertion sort: stable and allocation-free. Only the events scheduled since the last sort are
+    // placed, so a step costs what its own events move, not the whole list.
     const auto comesBefore = [] (const ArpEvent& a, const ArpEvent& b)
     {
         if (a.time != b.time)
@@ -512,7 +558,8 @@ void ArpEngine::stableSortArpEvents() noexcept
         return ! a.noteOn && b.noteOn;
     };
 
-    for (std::size_t i = 1; i < pendingEvents.size(); ++i)
+    for (auto i = juce::jlimit ((std::size_t) 1, juce::jmax ((std::size_t) 1, pendingEvents.size()), sortedEvents);
+         i < pendingEvents.size(); ++i)
     {
         const auto event = pendingEvents[i];
         auto j = i;
@@ -523,6 +570,7 @@ void ArpEngine::stableSortArpEvents() noexcept
         }
         pendingEvents[j] = event;
     }
+    sortedEvents = pendingEvents.size();
 }
 
 void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
@@ -552,6 +600,17 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
     }
 
     pendingEvents.erase (pendingEvents.begin(), pendingEvents.begin() + (std::ptrdiff_t) due);
+    sortedEvents = pendingEvents.size();
+}
+
+void ArpEngine::dropPendingNoteOns() noexcept
+{
+    // Their note-offs stay and are dropped when due, as their serials never sound.
+    stableSortArpEvents();
+    pendingEvents.erase (std::remove_if (pendingEvents.begin(), pendingEvents.end(),
+                                         [] (const ArpEvent& event) { return event.noteOn; }),
+                         pendingEvents.end());
+    sortedEvents = pendingEvents.size();
 }
 
 //==============================================================================
@@ -563,6 +622,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
 
     soundingSerials.fill (0);
     pendingEvents.clear();
+    sortedEvents = 0;
     tiedNotes.clear();
     tieStepsHeld = 0;
     heldNotes.clear();
@@ -573,6 +633,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
     stepCounter = 0;
     freeClockRunning = false;
     hostStepKnown = false;
+    hostHeldInLoop = false;
     currentStep.store (-1);
     poolSize.store (0);
 }
