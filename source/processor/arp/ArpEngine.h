@@ -96,9 +96,9 @@ public:
     static constexpr double minimumStepSamples = 1.0;
 
     // The shortest host loop the clock follows pass by pass: the shortest step the arpeggiator
-    // plays at the fastest tempo the processor takes (1/64 at 400 BPM, under 10 ms). A shorter
-    // loop holds no step of its own; followed, it would restart its first step at up to half the
-    // sample rate. The song is held still in it instead.
+    // plays at the fastest tempo the processor takes (1/64 at 400 BPM, under 10 ms). Followed, a
+    // shorter loop would restart its steps faster than the arpeggiator ever plays, up to every
+    // other sample; the song is held still in it instead.
     static double shortestFollowedLoopSeconds() noexcept;
 
     ArpEngine();
