@@ -3,6 +3,7 @@
 // What the arpeggiator's host clock should play, worked out from the song's step grid alone:
 // from a transport start, and through a host's loops and jumps. The notes stand for the pattern
 // steps: a base note held and step s transposed by s, so each note names its step.
+#include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace arpgrid
@@ -45,13 +47,16 @@ inline double stepBeat (std::int64_t k, int rate, float swingPercent)
 // A transport started at `start` beats: every grid step at or after it within `numSamples`, one
 // per step, at its truncated sample from the start, with the song grid's step index k mod L.
 inline std::vector<PlayedStep> gridFromStart (double start, std::int64_t numSamples, int rate, int length,
-                                              double samplesPerBeat)
+                                              double samplesPerBeat, float swingPercent = 50.0f)
 {
     const double beatsPerStep = getArpRateBeats (rate);
     std::vector<PlayedStep> result;
-    for (auto k = (std::int64_t) std::ceil (start / beatsPerStep - 1.0e-9);; ++k)
+    for (auto k = (std::int64_t) std::floor (start / beatsPerStep) - 1;; ++k)
     {
-        const auto at = (std::int64_t) std::floor ((k * beatsPerStep - start) * samplesPerBeat + 1.0e-6);
+        const double beat = stepBeat (k, rate, swingPercent);
+        if (beat < start - 1.0e-9)
+            continue;
+        const auto at = (std::int64_t) std::floor ((beat - start) * samplesPerBeat + 1.0e-6);
         if (at >= numSamples)
             return result;
         result.push_back ({ at, stepNote (k, length) });
@@ -98,14 +103,59 @@ inline const char* nameOf (HostKind kind)
 
 struct HostRun
 {
-    const char* name;
+    std::string name;
     int rate;
     float swing;
     std::vector<SongSpan> spans;
     std::optional<LoopRange> loop; // set when the spans after the first are passes of a loop
     // A host that counts in samples may report a jump's position up to a sample late.
     double lateSamples = 0.0;
+    // A run at a sample rate and tempo of its own, whose points lie on that clock's whole samples;
+    // 0 plays it on the test's clock.
+    double sampleRate = 0.0;
+    double tempo = 0.0;
 };
+
+// The sample rate and tempo a run is played at.
+struct HostClock
+{
+    double sampleRate;
+    double tempo;
+
+    double samplesPerBeat() const { return 60.0 / tempo * sampleRate; }
+};
+
+inline HostClock clockOf (const HostRun& run, HostClock testClock)
+{
+    return run.sampleRate > 0.0 ? HostClock { run.sampleRate, run.tempo } : testClock;
+}
+
+// How a host that keeps its loop and jump points in whole samples rounds a bar line.
+enum class Rounding
+{
+    up,
+    nearest,
+    down
+};
+
+inline const char* nameOf (Rounding rounding)
+{
+    switch (rounding)
+    {
+        case Rounding::up: return "rounded up";
+        case Rounding::nearest: return "rounded to the nearest";
+        case Rounding::down: return "rounded down";
+    }
+    return "?";
+}
+
+inline double onWholeSample (double beats, Rounding rounding, double samplesPerBeat)
+{
+    const double samples = beats * samplesPerBeat;
+    const double whole = rounding == Rounding::up ? std::ceil (samples)
+                       : rounding == Rounding::down ? std::floor (samples) : std::round (samples);
+    return whole / samplesPerBeat;
+}
 
 struct HostBlock
 {
@@ -173,27 +223,59 @@ inline std::vector<HostBlock> hostBlocks (const HostRun& run, HostKind kind, int
     return blocks;
 }
 
-// What the listener should hear: every grid step of every span, once, on its sample.
-inline std::vector<PlayedStep> heardSteps (const HostRun& run, HostKind kind, int length, double samplesPerBeat)
+// What the listener should hear: every grid step of every span, once, on its sample. A host
+// reports its positions to within a sample: a step less than a sample before a span's start counts
+// as on it, and one less than a sample before the end of a loop the host reports is the loop
+// start's. A host that jumps without saying so has already heard a step on the last sample before
+// the jump, which stands for a step on the first sample after it. A reported loop shorter than any
+// step the arpeggiator plays holds the song still: its steps sound once, when the song reaches it.
+inline std::vector<PlayedStep> heardSteps (const HostRun& run, HostKind kind, int length, HostClock clock)
 {
+    const double samplesPerBeat = clock.samplesPerBeat();
+    const double oneSample = 1.0 / samplesPerBeat;
     const double beatsPerStep = getArpRateBeats (run.rate);
     const auto starts = spanStarts (run, kind, samplesPerBeat);
+    const bool loopReported = kind != HostKind::cutsSilently && run.loop.has_value();
+    const bool loopHeld = loopReported
+                          && (run.loop->end - run.loop->start) * 60.0 / clock.tempo < ArpEngine::shortestFollowedLoopSeconds();
     std::vector<PlayedStep> result;
+    bool endedJustPastAStep = false;
+    double lastEnd = 0.0;
 
-    for (size_t i = 0; i < run.spans.size(); ++i)
+    for (size_t i = 0; i < run.spans.size() && ! (loopHeld && i > 0); ++i)
     {
         const auto& span = run.spans[i];
-        const double end = span.from + (starts[i + 1] - starts[i]) / samplesPerBeat;
-        const double reportedFrom = span.from + (i > 0 && kind != HostKind::wrapsInsideABlock ? run.lateSamples : 0.0) / samplesPerBeat;
+        const double spanSamples = starts[i + 1] - starts[i];
+        const double end = span.from + spanSamples / samplesPerBeat;
+        const double late = i > 0 && kind != HostKind::wrapsInsideABlock ? run.lateSamples : 0.0;
+        const double reportedFrom = span.from + late / samplesPerBeat;
+        const bool unannouncedJump = kind == HostKind::cutsSilently && i > 0 && std::abs (reportedFrom - lastEnd) > oneSample;
+        const double limit = ! loopReported ? end
+                           : loopHeld       ? std::min (end, run.loop->end)
+                                            : std::min (end, run.loop->end - oneSample);
+        bool firstOfSpan = true;
+        bool previousEndedJustPastAStep = endedJustPastAStep;
+        endedJustPastAStep = false;
+
         for (auto k = (std::int64_t) std::floor (span.from / beatsPerStep) - 1;; ++k)
         {
             const double beat = stepBeat (k, run.rate, run.swing);
-            if (beat >= end - 1.0e-9)
+            if (beat >= limit - 1.0e-9)
                 break;
-            if (beat >= span.from - 1.0e-9)
-                result.push_back ({ (std::int64_t) std::floor (starts[i] + std::max (0.0, (beat - reportedFrom) * samplesPerBeat) + 1.0e-6),
-                                    stepNote (k, length) });
+            if (beat < reportedFrom - oneSample)
+                continue;
+
+            // Samples from the span's first sample.
+            const double offset = (beat - reportedFrom) * samplesPerBeat;
+            const bool alreadyHeard = firstOfSpan && unannouncedJump && previousEndedJustPastAStep && offset + 1.0e-6 < 1.0;
+            firstOfSpan = false;
+            if (alreadyHeard)
+                continue;
+
+            result.push_back ({ (std::int64_t) std::floor (starts[i] + std::max (0.0, offset) + 1.0e-6), stepNote (k, length) });
+            endedJustPastAStep = offset > spanSamples - 1.0 + 1.0e-4;
         }
+        lastEnd = end;
     }
     return result;
 }
@@ -201,10 +283,11 @@ inline std::vector<PlayedStep> heardSteps (const HostRun& run, HostKind kind, in
 // Loops cut at their end and wrapped inside a block, of every length against the step, starting
 // on a step and between two; jumps to a bar line, into a step and just before one. Each run starts
 // its transport at its first span's start. Every loop and step falls on whole samples when a beat
-// is a multiple of 1200 samples (120 BPM at 48 kHz: 24000).
+// is a multiple of 1200 samples (120 BPM at 48 kHz: 24000). Then runs on a clock of their own, of
+// a host that rounds its loop and jump points to whole samples.
 inline std::vector<HostRun> loopsAndJumps (double samplesPerBeat)
 {
-    constexpr int quarter = 0, eighth = 1, sixteenth = 2, whole = 4, half = 5, eighthTriplet = 9,
+    constexpr int quarter = 0, eighth = 1, sixteenth = 2, whole = 4, half = 5, sixtyFourth = 6, eighthTriplet = 9,
                   thirtySecondTriplet = 11, dottedSixteenth = 15;
     const auto loop = [] (double from, double to, int passes, double runIn = 0.0)
     {
@@ -222,7 +305,7 @@ inline std::vector<HostRun> loopsAndJumps (double samplesPerBeat)
     };
 
     const double beatPerSample = 1.0 / samplesPerBeat;
-    return {
+    std::vector<HostRun> runs {
         // Whole bars.
         { "1/16 in a 1-bar loop", sixteenth, 50.0f, loop (0.0, 4.0, 4), LoopRange { 0.0, 4.0 } },
         { "1/16 in a 1-bar loop, swing 62 %", sixteenth, 62.0f, loop (4.0, 8.0, 4), LoopRange { 4.0, 8.0 } },
@@ -251,6 +334,37 @@ inline std::vector<HostRun> loopsAndJumps (double samplesPerBeat)
         { "1/16 jumps to a quarter sample before a step", sixteenth, 50.0f, jumps (16.0, 8.25 - 0.25 * beatPerSample, 3),
           std::nullopt },
         { "1/16 jumps to beat 8, reported 0.4 samples late", sixteenth, 62.0f, jumps (15.9, 8.0, 3), std::nullopt, 0.4 },
+        // Loops too short to follow pass by pass, reached from before their start: on a step, between
+        // two steps. And one just long enough to follow.
+        { "1/16 in a 2-sample loop on a step", sixteenth, 50.0f, loop (1.0, 1.0 + 2.0 * beatPerSample, 400, 0.5),
+          LoopRange { 1.0, 1.0 + 2.0 * beatPerSample } },
+        { "1/16 in a 2-sample loop between two steps", sixteenth, 50.0f, loop (1.1, 1.1 + 2.0 * beatPerSample, 400, 0.5),
+          LoopRange { 1.1, 1.1 + 2.0 * beatPerSample } },
+        { "1/64 in a 12.5 ms loop", sixtyFourth, 50.0f, loop (2.0, 2.025, 30), LoopRange { 2.0, 2.025 } },
     };
+
+    // A host that keeps its points in whole samples, at a tempo whose bar lines fall between two
+    // samples: a loop end or a jump rounded up lies a fraction of a sample after a step.
+    constexpr double oddTempo = 174.0;
+    for (const double rate : { 44100.0, 48000.0 })
+    {
+        const double wholeSampleBeats = 60.0 / oddTempo * rate;
+        const std::string clockName = std::string (", 174 BPM at ") + (rate == 44100.0 ? "44.1" : "48") + " kHz";
+        for (const auto rounding : { Rounding::up, Rounding::nearest, Rounding::down })
+        {
+            const auto at = [&] (double beats) { return onWholeSample (beats, rounding, wholeSampleBeats); };
+            const std::string points = std::string (", points ") + nameOf (rounding) + " to whole samples" + clockName;
+            runs.push_back ({ "1/16 in a 1-bar loop" + points, sixteenth, 50.0f, loop (at (4.0), at (8.0), 3),
+                              LoopRange { at (4.0), at (8.0) }, 0.0, rate, oddTempo });
+            runs.push_back ({ "1/16 jumps from beat 16 to beat 8" + points, sixteenth, 50.0f, jumps (at (16.0), at (8.0), 2),
+                              std::nullopt, 0.0, rate, oddTempo });
+        }
+        // The last step 1.2 samples before the loop end: it stays in the pass, and the host's
+        // last block of the pass ends less than a sample after it.
+        const double end = 4.0 + 1.2 / wholeSampleBeats;
+        runs.push_back ({ "1/16 in a loop a bar and 1.2 samples long" + clockName, sixteenth, 50.0f, loop (0.0, end, 3),
+                          LoopRange { 0.0, end }, 0.0, rate, oddTempo });
+    }
+    return runs;
 }
 } // namespace arpgrid

@@ -1,41 +1,26 @@
 #include "processor/arp/ArpEngine.h"
+#include "processor/arp/ArpClockShared.h"
 #include "processor/arp/ArpTables.h"
 #include "processor/MidiBytes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace
 {
-constexpr int maxPatternLength = ArpSettings::numSteps;
+using namespace arpclock;
+
 constexpr int maxMidiValue = 127;
-constexpr double positionTolerance = 1.0e-9;    // beats
-// Times computed from song positions carry rounding errors far below this; a step meant for
-// sample 368 must not come out as 367.9999999 and land a sample early.
-constexpr double sampleTolerance = 1.0e-6;      // samples
-constexpr double maxUsablePosition = 1.0e12;     // beats; beyond this a step index no longer fits
-// How far a host's position may stray from the end of its previous block and still continue it.
-constexpr double hostRoundingSamples = 1.0;
 constexpr double humaniseMaxSeconds = 0.03;
 constexpr double strumMaxSeconds = 0.04;
 constexpr double humaniseVelocityDepth = 0.3;
 constexpr double minSwingPercent = 50.0;
 constexpr double maxSwingPercent = 75.0;
 
-int patternLength (const ArpSettings& settings) noexcept
-{
-    return juce::jlimit (1, maxPatternLength, settings.length);
-}
-
 int stepTypeAt (const ArpSettings& settings, int step) noexcept
 {
     return juce::jlimit ((int) arpStepRest, (int) arpStepTie, settings.stepTypes[(std::size_t) step]);
-}
-
-int floorMod (std::int64_t value, int divisor) noexcept
-{
-    const auto remainder = (int) (value % divisor);
-    return remainder < 0 ? remainder + divisor : remainder;
 }
 
 // A settings value made safe for timing arithmetic: finite and inside the parameter's range.
@@ -99,113 +84,11 @@ void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, s
         event.time -= n;
 }
 
-void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double position, double samplesPerBeat,
-                              double beatsPerStep, double swingFactor, const ArpSettings& settings,
-                              std::optional<ArpHostLoop> hostLoop)
-{
-    const int length = patternLength (settings);
-    const double samplesPerStep = beatsPerStep * samplesPerBeat;
-    const double roundingBeats = juce::jmax (positionTolerance, hostRoundingSamples / samplesPerBeat);
-
-    const auto stepBeat = [beatsPerStep, swingFactor] (std::int64_t step)
-    {
-        return step * beatsPerStep + ((step & 1) != 0 ? swingFactor * beatsPerStep : 0.0);
-    };
-
-    // The last step before a position, a step within the host's rounding of it counting as on it.
-    const auto lastStepBefore = [&] (double beat)
-    {
-        auto step = (std::int64_t) std::floor (beat / beatsPerStep) + 1;
-        for (int i = 0; i < 8 && stepBeat (step) >= beat - roundingBeats; ++i)
-            --step;
-        return step;
-    };
-
-    // Only steps of the song grid that the song passes through play, each once, on its sample.
-    // While the transport runs on from where the last block ended, steps continue from the last
-    // one played or passed, so a step that the host's rounding put just before this block's start
-    // still plays (at sample 0) and none plays twice. Any other move (a start, a jump, a loop back
-    // the host made at a block boundary) plays the grid from the new position alone: nothing from
-    // before it, so a step at the loop's end and its start never sound together and the notes
-    // do not depend on where the host's blocks begin. A new rate is a new grid, whose step numbers
-    // do not continue the old ones.
-    std::int64_t playedThrough = lastStepBefore (position);
-    if (hostStepKnown && beatsPerStep == hostBeatsPerStep)
-    {
-        if (std::abs (position - hostNextPosition) <= roundingBeats)
-            playedThrough = lastHostStep;
-        else if (hostWrapDue && std::abs (position - hostWrapPosition) <= roundingBeats)
-            playedThrough = hostWrapLastStep;
-    }
-
-    // A host that says it loops wraps where the block reaches the loop's end, maybe inside the
-    // block: the steps from the loop start then play at their own samples after the wrap. A loop
-    // of less than a couple of samples cannot be followed sample by sample, and is left alone.
-    const bool loopKnown = hostLoop.has_value() && std::isfinite (hostLoop->start) && std::isfinite (hostLoop->end)
-                           && std::abs (hostLoop->start) < maxUsablePosition && std::abs (hostLoop->end) < maxUsablePosition
-                           && (hostLoop->end - hostLoop->start) * samplesPerBeat >= 2.0 * hostRoundingSamples;
-
-    double segmentStart = position; // song position at the segment's first sample
-    double offset = 0.0;            // samples from the block's start to the segment's
-    for (int segment = 0; segment <= numSamples; ++segment)
-    {
-        const double songEnd = segmentStart + (numSamples - offset) / samplesPerBeat;
-        double segmentEnd = songEnd;
-        bool reachesLoopEnd = false;
-        bool wrapsInside = false;
-        double wrapAt = 0.0;
-
-        if (loopKnown && segmentStart < hostLoop->end && songEnd > hostLoop->end - roundingBeats)
-        {
-            reachesLoopEnd = true;
-            segmentEnd = juce::jmin (songEnd, hostLoop->end);
-            wrapAt = offset + (hostLoop->end - segmentStart) * samplesPerBeat;
-            wrapsInside = wrapAt + sampleTolerance < numSamples;
-        }
-
-        // At most one step per sample plus those around the segment's ends: a hard stop whatever the numbers.
-        const auto maxIterations = (std::int64_t) (numSamples - offset) + 4;
-        auto k = juce::jmax (playedThrough + 1, (std::int64_t) std::floor (segmentStart / beatsPerStep) - 1);
-        for (std::int64_t i = 0; i < maxIterations; ++i, ++k)
-        {
-            const double beat = stepBeat (k);
-            if (beat >= segmentEnd - positionTolerance)
-                break;
-            playStep (midi, numSamples, offset + (beat - segmentStart) * samplesPerBeat, floorMod (k, length),
-                      samplesPerStep, settings);
-        }
-
-        if (wrapsInside)
-        {
-            offset = wrapAt;
-            segmentStart = hostLoop->start;
-            playedThrough = lastStepBefore (hostLoop->start);
-            continue;
-        }
-
-        // Every step before this block's end has now been played or passed over. A block that ends
-        // at the loop's end (or within a sample of it) is followed by the loop start, or by
-        // one more short block before the end.
-        hostNextPosition = songEnd;
-        lastHostStep = k - 1;
-        hostWrapDue = reachesLoopEnd;
-        if (reachesLoopEnd)
-        {
-            hostWrapPosition = hostLoop->start + juce::jmax (0.0, songEnd - hostLoop->end);
-            hostWrapLastStep = lastStepBefore (hostLoop->start);
-        }
-        break;
-    }
-
-    hostStepKnown = true;
-    hostBeatsPerStep = beatsPerStep;
-    freeClockRunning = false;
-}
-
 void ArpEngine::runFreeClock (juce::MidiBuffer& midi, int numSamples, double samplesPerStep, double swingFactor,
                               const ArpSettings& settings)
 {
     hostStepKnown = false;
+    hostHeldInLoop = false;
 
     if (! freeClockRunning)
     {
@@ -504,7 +387,8 @@ void ArpEngine::resetPattern() noexcept
 
 void ArpEngine::stableSortArpEvents() noexcept
 {
-    // Insertion sort: stable, allocation-free, and nearly linear since steps append in time order.
+    // Insertion sort: stable and allocation-free. Only the events scheduled since the last sort are
+    // placed, so a step costs what its own events move, not the whole list.
     const auto comesBefore = [] (const ArpEvent& a, const ArpEvent& b)
     {
         if (a.time != b.time)
@@ -512,7 +396,8 @@ void ArpEngine::stableSortArpEvents() noexcept
         return ! a.noteOn && b.noteOn;
     };
 
-    for (std::size_t i = 1; i < pendingEvents.size(); ++i)
+    for (auto i = juce::jlimit ((std::size_t) 1, juce::jmax ((std::size_t) 1, pendingEvents.size()), sortedEvents);
+         i < pendingEvents.size(); ++i)
     {
         const auto event = pendingEvents[i];
         auto j = i;
@@ -523,6 +408,7 @@ void ArpEngine::stableSortArpEvents() noexcept
         }
         pendingEvents[j] = event;
     }
+    sortedEvents = pendingEvents.size();
 }
 
 void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
@@ -552,6 +438,17 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
     }
 
     pendingEvents.erase (pendingEvents.begin(), pendingEvents.begin() + (std::ptrdiff_t) due);
+    sortedEvents = pendingEvents.size();
+}
+
+void ArpEngine::dropPendingNoteOns() noexcept
+{
+    // Their note-offs stay and are dropped when due, as their serials never sound.
+    stableSortArpEvents();
+    pendingEvents.erase (std::remove_if (pendingEvents.begin(), pendingEvents.end(),
+                                         [] (const ArpEvent& event) { return event.noteOn; }),
+                         pendingEvents.end());
+    sortedEvents = pendingEvents.size();
 }
 
 //==============================================================================
@@ -563,6 +460,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
 
     soundingSerials.fill (0);
     pendingEvents.clear();
+    sortedEvents = 0;
     tiedNotes.clear();
     tieStepsHeld = 0;
     heldNotes.clear();
@@ -573,6 +471,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
     stepCounter = 0;
     freeClockRunning = false;
     hostStepKnown = false;
+    hostHeldInLoop = false;
     currentStep.store (-1);
     poolSize.store (0);
 }

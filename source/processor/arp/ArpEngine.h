@@ -95,6 +95,12 @@ public:
     // Steps shorter than this are stretched to it, so a step clock always moves forward.
     static constexpr double minimumStepSamples = 1.0;
 
+    // The shortest host loop the clock follows pass by pass: the shortest step the arpeggiator
+    // plays at the fastest tempo the processor takes (1/64 at 400 BPM, under 10 ms). Followed, a
+    // shorter loop would restart its steps faster than the arpeggiator ever plays, up to every
+    // other sample; the song is held still in it instead.
+    static double shortestFollowedLoopSeconds() noexcept;
+
     ArpEngine();
 
     void setSampleRate (double newRate) noexcept { sampleRate = newRate; }
@@ -102,7 +108,11 @@ public:
 
     // The host clock forgets the block it played last: the next block the host plays is a start,
     // however near the position lies to where that block ended.
-    void forgetHostBlock() noexcept { hostStepKnown = false; }
+    void forgetHostBlock() noexcept
+    {
+        hostStepKnown = false;
+        hostHeldInLoop = false;
+    }
 
     // One block: consumes the note events of `midi`, lets every other event through and adds the
     // arpeggio's notes. `hostLoop` is the loop the host says it plays, if it says so.
@@ -141,6 +151,7 @@ public:
     std::vector<ArpNoteEntry> pool;
     std::vector<ArpNoteEntry> chosenNotes;
     std::vector<ArpEvent> pendingEvents;
+    std::size_t sortedEvents = 0; // pendingEvents up to here are in order
     int poolIndex = -1;
     int direction = 1;
     int sequenceCounter = 0;
@@ -169,6 +180,11 @@ public:
     bool hostWrapDue = false;
     double hostWrapPosition = 0.0;
     std::int64_t hostWrapLastStep = 0;
+    // The last block ended less than a sample after a step it played.
+    bool hostEndedJustPastStep = false;
+    // The song reached a loop too short to follow and stays there while the host plays it.
+    bool hostHeldInLoop = false;
+    ArpHostLoop hostHeldLoop;
 
     // Scratch lists of the pool operations, reserved once.
     std::vector<ArpNoteEntry> sourceNotes;
@@ -186,6 +202,7 @@ private:
     void playStep (juce::MidiBuffer& midi, int numSamples, double time, int step, double samplesPerStep,
                    const ArpSettings& settings);
     void emitEventsBefore (juce::MidiBuffer& midi, double limit);
+    void dropPendingNoteOns() noexcept;
     void releaseTiedNotes (double time);
     bool hasRoomForNote() const noexcept;
 

@@ -1,5 +1,6 @@
 #include "processor/arp/ArpTables.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -63,6 +64,11 @@ const juce::StringArray& getArpFigureNames()
 double getArpRateBeats (int rateIndex) noexcept
 {
     return arpRateBeats[juce::jlimit (0, numArpRates - 1, rateIndex)];
+}
+
+double getArpShortestRateBeats() noexcept
+{
+    return *std::min_element (std::begin (arpRateBeats), std::end (arpRateBeats));
 }
 
 const std::vector<ArpScaleEntry>& getArpScaleTable()

@@ -25,6 +25,9 @@ const juce::StringArray& getArpFigureNames(); // 11 figures ("ARP_RUN")
 // Length of one step of a rate in quarter-note beats. The index is clamped to the 17 rates.
 double getArpRateBeats (int rateIndex) noexcept;
 
+// The shortest step of any rate, in beats.
+double getArpShortestRateBeats() noexcept;
+
 const std::vector<ArpScaleEntry>& getArpScaleTable(); // 65 scales in 6 categories ("ARP_SCALE")
 const std::vector<ArpScaleEntry>& getArpChordTable(); // 34 chords in 4 categories ("ARP_CHORD")
 

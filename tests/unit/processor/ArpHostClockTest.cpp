@@ -159,8 +159,9 @@ TEST (ArpHostClockTest, LoopsAndJumpsFollowTheSongGrid)
 // Every loop and jump of the table, for each way a host cuts its blocks (at the loop end, or
 // inside a block with the loop reported), at every block size from one sample to longer than a
 // bar: each grid step of the song once, on its sample, with its grid index. A block size never
-// changes what sounds, and a loop shorter than a step sounds on every pass. A low sample rate
-// keeps the one-sample blocks quick; every position still falls on whole samples.
+// changes what sounds, a loop shorter than a step sounds on every pass, and one shorter than any
+// step holds the song still. A low sample rate keeps the one-sample blocks quick; every position
+// still falls on whole samples. The runs with a clock of their own play at 44.1 and 48 kHz.
 TEST (ArpHostClockTest, LoopsAndJumpsSoundTheSameAtEveryBlockSize)
 {
     constexpr double lowRate = 4800.0;
@@ -175,15 +176,16 @@ TEST (ArpHostClockTest, LoopsAndJumpsSoundTheSameAtEveryBlockSize)
             if (! run.loop.has_value() && kind != arpgrid::HostKind::cutsSilently)
                 continue;
 
+            const auto clock = arpgrid::clockOf (run, { lowRate, tempo });
             for (const int block : blocks)
             {
                 const auto settings = stepNumberSettings (run.rate, run.swing);
 
                 ArpEngine engine;
-                engine.setSampleRate (lowRate);
+                engine.setSampleRate (clock.sampleRate);
                 NoteEventLog log;
                 std::int64_t elapsed = 0;
-                const auto hostRun = arpgrid::hostBlocks (run, kind, block, lowSamplesPerBeat);
+                const auto hostRun = arpgrid::hostBlocks (run, kind, block, clock.samplesPerBeat());
                 juce::MidiBuffer midi;
 
                 for (size_t b = 0; b < hostRun.size(); ++b)
@@ -194,18 +196,18 @@ TEST (ArpHostClockTest, LoopsAndJumpsSoundTheSameAtEveryBlockSize)
                     std::optional<ArpHostLoop> loop;
                     if (const auto& reported = hostRun[b].loop)
                         loop = ArpHostLoop { reported->start, reported->end };
-                    engine.process (midi, hostRun[b].numSamples, tempo, hostRun[b].position, true, settings, loop);
+                    engine.process (midi, hostRun[b].numSamples, clock.tempo, hostRun[b].position, true, settings, loop);
                     log.add (midi, elapsed);
                     elapsed += hostRun[b].numSamples;
                 }
 
-                const auto end = arpgrid::runSamples (run, kind, lowSamplesPerBeat);
+                const auto end = arpgrid::runSamples (run, kind, clock.samplesPerBeat());
                 std::vector<PlayedStep> played;
                 for (const auto& on : log.ons())
                     if (on.sample < end)
                         played.push_back ({ on.sample, on.note });
 
-                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, settings.length, lowSamplesPerBeat))
+                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, settings.length, clock))
                     << run.name << ", " << arpgrid::nameOf (kind) << ", blocks of " << block;
             }
         }

@@ -22,7 +22,8 @@ enum class TransportStart
 {
     afterActivation,  // the host prepared the processor, then pressed Play
     afterArpReset,    // the song plays on and the arpeggiator is switched on
-    afterStoppedClock // the transport was stopped, the free clock played the held key, then Play
+    afterStoppedClock, // the transport was stopped, the free clock played the held key, then Play
+    afterSwungClock    // the same with swing on, stopped while the free clock's swung step was due
 };
 
 const char* nameOf (TransportStart start)
@@ -32,6 +33,7 @@ const char* nameOf (TransportStart start)
         case TransportStart::afterActivation: return "after activation";
         case TransportStart::afterArpReset: return "after an arp reset";
         case TransportStart::afterStoppedClock: return "after the stopped free clock";
+        case TransportStart::afterSwungClock: return "after the stopped free clock, swing 62 %";
     }
     return "?";
 }
@@ -93,9 +95,10 @@ protected:
     // is transposed by s - stepKeyOffset, so every note names the pattern step that played it.
     static constexpr int stepKeyOffset = 8;
 
-    void followHostTransport (double rate, int maxBlock, int arpRate, int length)
+    void followHostTransport (double rate, int maxBlock, int arpRate, int length, double tempo = 120.0)
     {
         hostRate = rate;
+        hostTempo = tempo;
         processor.prepareToPlay (rate, maxBlock);
         processor.setPlayHead (&hostTransport);
         hostTransport.bpm = hostTempo;
@@ -122,8 +125,8 @@ protected:
     }
 
     // Brings the transport to its first block at `position` in the given way; the log then starts
-    // at that block, which holds the key.
-    juce::MidiBuffer startTransport (TransportStart how, double position, int block, int maxBlock)
+    // at that block, which holds the key. `stepSamples` is the length of a step.
+    juce::MidiBuffer startTransport (TransportStart how, double position, int block, int maxBlock, double stepSamples = 0.0)
     {
         const auto heldKey = key (arpgrid::baseNote + stepKeyOffset, true);
         switch (how)
@@ -140,6 +143,16 @@ protected:
             case TransportStart::afterStoppedClock:
                 hostBlock (block, position, false, heldKey);
                 break;
+            case TransportStart::afterSwungClock:
+            {
+                // The free clock plays step 0 at once and step 1 swung by 24 % of a step: the
+                // transport starts half way through that delay, in blocks of `block` at most.
+                const auto stopped = (std::int64_t) std::ceil (stepSamples * (1.0 + 0.12));
+                for (std::int64_t done = 0; done < stopped; done += block)
+                    hostBlock ((int) std::min<std::int64_t> (block, stopped - done), position, false,
+                               done == 0 ? heldKey : juce::MidiBuffer {});
+                break;
+            }
         }
         log = {};
         elapsed = 0;
@@ -162,7 +175,7 @@ protected:
         return played;
     }
 
-    static constexpr double hostTempo = 120.0;
+    double hostTempo = 120.0;
     double hostRate = sampleRate;
     FakePlayHead hostTransport;
     juce::AudioBuffer<float> hostAudio { 2, 4096 };
@@ -404,6 +417,44 @@ TEST_F (ArpProcessorTest, HeldChordAllocatesNothingInAnyMode)
             EXPECT_EQ (counter.count(), 0u) << "mode " << mode << ", variant " << variant;
         }
 
+    // Fault: a host loop of two samples was followed pass by pass, a note every two samples, more
+    // than the reserved MIDI storage holds. Whatever loop the host reports, nothing allocates: the
+    // host plays into a 2-sample loop and wraps it inside its blocks, into a MIDI buffer with the
+    // 2,048 bytes the framework's VST3 wrapper reserves.
+    set ("ARP_MODE", 0.0f);
+    set ("ARP_SOURCE", 0.0f);
+    set ("ARP_RUN", 0.0f);
+    set ("ARP_PLAY", 0.0f);
+    set ("ARP_SYNC", 1.0f);
+    for (const int block : { 512, 2048, 8192, 16384 })
+    {
+        processor.prepareToPlay (sampleRate, block);
+        juce::AudioBuffer<float> loopAudio (2, block);
+        const double samplesPerBeat = 60.0 / *transport.bpm * sampleRate;
+        transport.playing = true;
+        // Two samples around a step, which each pass of the loop holds.
+        transport.loop = juce::AudioPlayHead::LoopPoints { 7.0 - 1.0 / samplesPerBeat, 7.0 + 1.0 / samplesPerBeat };
+        transport.ppq = transport.loop->ppqStart - 0.5 * block / samplesPerBeat;
+
+        juce::MidiBuffer hostMidi;
+        hostMidi.ensureSize (2048);
+        for (const int note : { 48, 55, 60, 64, 67 })
+            hostMidi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+        processor.processBlock (loopAudio, hostMidi);
+
+        AllocationCounter counter;
+        for (int b = 0; b < 20; ++b)
+        {
+            hostMidi.clear();
+            *transport.ppq += block / samplesPerBeat;
+            if (*transport.ppq >= transport.loop->ppqEnd)
+                *transport.ppq = transport.loop->ppqStart
+                                 + std::fmod ((*transport.ppq - transport.loop->ppqStart) * samplesPerBeat, 2.0) / samplesPerBeat;
+            processor.processBlock (loopAudio, hostMidi);
+        }
+        EXPECT_EQ (counter.count(), 0u) << "2-sample loop, blocks of " << block;
+    }
+
     processor.setPlayHead (nullptr);
 }
 
@@ -438,6 +489,11 @@ TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
 // size: with 8192-sample blocks the loop's last step and its first sounded together at every
 // wrap, a loop starting between two steps got a note from before its start, and a jump back
 // repeated the step just played or put two steps on one sample.
+// Fault: a host that rounds its loop end up to a whole sample put it a fraction of a sample after
+// the next bar's first step, which sounded with the loop start's step at every wrap (on one sample
+// when the host reported the loop, a sample apart when it did not); a jump landing less than a
+// sample after a step, from a block that ended just past another, played both a sample apart; a
+// reported loop of two samples was followed pass by pass, a note every two samples.
 // Every loop and jump of the table, for each way a host cuts its blocks, at every block size:
 // each grid step of the song once, on its sample, with its grid index, and nothing else.
 TEST_F (ArpProcessorTest, LoopsAndJumpsPlayEachGridStepOnceAtAnyBlockSize)
@@ -453,9 +509,10 @@ TEST_F (ArpProcessorTest, LoopsAndJumpsPlayEachGridStepOnceAtAnyBlockSize)
             if (! run.loop.has_value() && kind != arpgrid::HostKind::cutsSilently)
                 continue;
 
+            const auto clock = arpgrid::clockOf (run, { sampleRate, 120.0 });
             for (const int block : blocks)
             {
-                followHostTransport (sampleRate, block, run.rate, length);
+                followHostTransport (clock.sampleRate, block, run.rate, length, clock.tempo);
                 set ("ARP_SWING", run.swing);
                 set ("O2_ON", 0.0f);
                 set ("RELEASE", 0.001f);
@@ -475,7 +532,7 @@ TEST_F (ArpProcessorTest, LoopsAndJumpsPlayEachGridStepOnceAtAnyBlockSize)
                 auto played = playedSteps();
                 played.erase (std::remove_if (played.begin(), played.end(), [end] (const auto& step) { return step.sample >= end; }),
                               played.end());
-                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, length, samplesPerHostBeat()))
+                EXPECT_EQ (played, arpgrid::heardSteps (run, kind, length, clock))
                     << run.name << ", " << arpgrid::nameOf (kind) << ", blocks of " << block;
             }
         }
@@ -483,6 +540,8 @@ TEST_F (ArpProcessorTest, LoopsAndJumpsPlayEachGridStepOnceAtAnyBlockSize)
 
 // Fault: a transport start in a block longer than one step played the step before the start too,
 // at the block's first sample (two notes on the downbeat, and the take one step off the pattern).
+// Fault: with swing, the free clock's swung step still waiting when the transport started sounded
+// off the song's grid.
 // At a start the first note is the first grid step at or after the position, with its song-grid
 // index; only a jump while the transport plays on catches up with the step just behind it.
 TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
@@ -493,7 +552,7 @@ TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
     const int blocks[] { 1, 32, 512, 1000, 2048, 4096 };
     const int numRates = getArpRateNames().size();
     const TransportStart starts[] { TransportStart::afterActivation, TransportStart::afterArpReset,
-                                    TransportStart::afterStoppedClock };
+                                    TransportStart::afterStoppedClock, TransportStart::afterSwungClock };
 
     for (int arpRate = 0; arpRate < numRates; ++arpRate)
     {
@@ -507,16 +566,18 @@ TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
                 // Each way of starting meets every rate and block size, and every start position.
                 const auto how = starts[((size_t) arpRate + p + (size_t) block) % std::size (starts)];
                 const double position = positions[p];
+                const float swing = how == TransportStart::afterSwungClock ? 62.0f : 50.0f;
+                set ("ARP_SWING", swing);
 
                 // Through the second step, in whole blocks.
                 const auto twoSteps = (std::int64_t) (2.0 * beatsPerStep * samplesPerHostBeat()) + 2;
-                const auto secondStep = arpgrid::gridFromStart (position, twoSteps, arpRate, length, samplesPerHostBeat())[1].sample;
+                const auto secondStep = arpgrid::gridFromStart (position, twoSteps, arpRate, length, samplesPerHostBeat(), swing)[1].sample;
                 const auto numSamples = (secondStep / block + 1) * block;
 
-                const auto heldKey = startTransport (how, position, block, 4096);
+                const auto heldKey = startTransport (how, position, block, 4096, beatsPerStep * samplesPerHostBeat());
                 playFrom (position, numSamples, block, heldKey);
 
-                EXPECT_EQ (playedSteps(), arpgrid::gridFromStart (position, numSamples, arpRate, length, samplesPerHostBeat()))
+                EXPECT_EQ (playedSteps(), arpgrid::gridFromStart (position, numSamples, arpRate, length, samplesPerHostBeat(), swing))
                     << getArpRateNames()[arpRate] << ", blocks of " << block << ", from beat " << position << ", "
                     << nameOf (how);
             }

@@ -1,0 +1,129 @@
+// The arpeggiator's cost per block when a host reports a very short loop and wraps it inside its
+// blocks, at 48 kHz: the clock alone (ArpEngine::process), host sync at 1/16 and 120 BPM. Prints
+// the mean and worst time per block against the block's own duration, the time per 1,000
+// samples (the same at every block size when the cost is linear in the block), and the note-ons
+// each block carries. Run by hand:  ./bench_ArpBench [seconds per scenario and block size]
+//
+//   2-sample loop        a loop of two samples from a step
+//   shortest followed    the shortest loop the clock follows pass by pass, from a step
+//   ... 16-note chord    the same in mode Chord with 16 held notes and a gate of two steps, so
+//                        that many notes wait for their note-offs at once
+#include "processor/arp/ArpEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr double tempo = 120.0;
+constexpr double samplesPerBeat = 60.0 / tempo * sampleRate;
+constexpr double loopStart = 4.0; // beats: on a step, which every pass of the loop holds
+constexpr int minimumTimedBlocks = 10;
+constexpr int modeChord = 14;
+
+using Clock = std::chrono::steady_clock;
+
+struct Scenario
+{
+    const char* name;
+    double loopSamples;
+    int numNotes;
+    bool chord;
+};
+
+struct Result
+{
+    double meanMs = 0.0;
+    double worstMs = 0.0;
+    int blocks = 0;
+    double noteOnsPerBlock = 0.0;
+};
+
+Result measure (const Scenario& scenario, int blockSize, double seconds)
+{
+    ArpEngine engine;
+    engine.setSampleRate (sampleRate);
+
+    ArpSettings settings;
+    settings.sync = 1;
+    settings.rate = 2; // 1/16
+    if (scenario.chord)
+    {
+        settings.mode = modeChord;
+        settings.gate = 2.0f;
+        settings.strum = 0.0f;
+    }
+
+    const ArpHostLoop loop { loopStart, loopStart + scenario.loopSamples / samplesPerBeat };
+    juce::MidiBuffer midi;
+    double position = loop.start;
+
+    // The host wraps inside the block and starts the next one where the wraps leave it.
+    const auto playBlock = [&]
+    {
+        engine.process (midi, blockSize, tempo, position, true, settings, loop);
+        const double ran = std::fmod ((position - loop.start) * samplesPerBeat + blockSize, scenario.loopSamples);
+        position = loop.start + ran / samplesPerBeat;
+    };
+
+    for (int i = 0; i < scenario.numNotes; ++i)
+        midi.addEvent (juce::MidiMessage::noteOn (1, 48 + 2 * i, (juce::uint8) 100), 0);
+    for (int warmUp = 0; warmUp < 3; ++warmUp)
+    {
+        playBlock();
+        midi.clear();
+    }
+
+    Result result;
+    long noteOns = 0;
+    double totalMs = 0.0;
+    const auto until = Clock::now() + std::chrono::duration<double> (seconds);
+    while (result.blocks < minimumTimedBlocks || Clock::now() < until)
+    {
+        midi.clear();
+        const auto start = Clock::now();
+        playBlock();
+        const double ms = std::chrono::duration<double, std::milli> (Clock::now() - start).count();
+        totalMs += ms;
+        result.worstMs = std::max (result.worstMs, ms);
+        ++result.blocks;
+        for (const auto metadata : midi)
+            noteOns += metadata.getMessage().isNoteOn() ? 1 : 0;
+    }
+
+    result.meanMs = totalMs / result.blocks;
+    result.noteOnsPerBlock = (double) noteOns / result.blocks;
+    return result;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::max (0.1, std::atof (argv[1])) : 2.0;
+    // A sample over the bound, clear of the rounding of positions in beats.
+    const double shortestLoop = std::ceil (ArpEngine::shortestFollowedLoopSeconds() * sampleRate) + 1.0;
+
+    const Scenario scenarios[] {
+        { "2-sample loop", 2.0, 3, false },
+        { "shortest followed", shortestLoop, 3, false },
+        { "shortest followed, 16-note chord", shortestLoop, 16, true },
+    };
+
+    std::printf ("ArpBench: host loops wrapped inside the block, %.0f Hz, %.0f BPM, 1/16\n", sampleRate, tempo);
+    std::printf ("%-34s | %6s | %6s | %9s | %9s | %9s | %9s | %8s\n", "scenario", "loop", "block", "block ms", "mean ms",
+                 "worst ms", "ms/1000", "note-ons");
+
+    for (const auto& scenario : scenarios)
+        for (const int blockSize : { 2048, 8192, 16384 })
+        {
+            const auto r = measure (scenario, blockSize, seconds);
+            std::printf ("%-34s | %6.0f | %6d | %9.2f | %9.4f | %9.4f | %9.5f | %8.1f\n", scenario.name, scenario.loopSamples,
+                         blockSize, 1000.0 * blockSize / sampleRate, r.meanMs, r.worstMs, 1000.0 * r.meanMs / blockSize,
+                         r.noteOnsPerBlock);
+        }
+    return 0;
+}
