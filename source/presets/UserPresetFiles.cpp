@@ -1,6 +1,5 @@
 #include "presets/UserPresetStore.h"
 
-#include "platform/FileKinds.h"
 #include "presets/FreeFileNames.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
@@ -71,7 +70,7 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
             return result;
         }
 
-        const auto pack = importPackName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
+        const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName));
 
         // A failed write does not use up a number.
         int n = 1;
@@ -80,26 +79,33 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
             if (! child->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
                 continue;
 
-            auto name = child->hasAttribute ("name") ? child->getStringAttribute ("name") : numberedPresetName (n);
+            auto name = child->hasAttribute ("name") ? presetfiles::cutName (child->getStringAttribute ("name")) : numberedPresetName (n);
             if (presetfiles::cleanFileName (name).isEmpty())
                 name = numberedPresetName (n);
 
-            if (writeImportedPreset (*child, pack, name, freeNames))
+            const auto outcome = writeImportedPreset (*child, pack, name, freeNames);
+            if (outcome == ImportWrite::written)
             {
                 ++n;
                 ++written;
+            }
+            else if (outcome == ImportWrite::unreadable)
+            {
+                ++result.unreadable;
             }
         }
     }
     else if (root->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
     {
-        auto name = root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName;
+        auto name = presetfiles::cutName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
         if (presetfiles::cleanFileName (name).isEmpty())
             name = numberedPresetName (1);
-        const auto pack = importPackName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
-                                                                      : juce::String (presetfiles::importedPackName));
+        const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
+                                                                                            : juce::String (presetfiles::importedPackName)));
         result.found = 1;
-        written = writeImportedPreset (*root, pack, name, freeNames) ? 1 : 0;
+        const auto outcome = writeImportedPreset (*root, pack, name, freeNames);
+        written = outcome == ImportWrite::written ? 1 : 0;
+        result.unreadable = outcome == ImportWrite::unreadable ? 1 : 0;
     }
 
     rescan();
@@ -109,16 +115,16 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
 {
     presetfiles::FreeFileNames freeNames;
-    return writeImportedPreset (element, pack, name, freeNames);
+    return writeImportedPreset (element, pack, name, freeNames) == ImportWrite::written;
 }
 
-bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
-                                           const juce::String& name, presetfiles::FreeFileNames& freeNames)
+UserPresetStore::ImportWrite UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                                                   const juce::String& name, presetfiles::FreeFileNames& freeNames)
 {
     const auto wanted = getPresetFile (getSavePackName (pack), name);
     if (wanted == juce::File() || wanted.getParentDirectory().createDirectory().failed()
         || ! writesInsidePresetFolder (wanted))
-        return false;
+        return ImportWrite::failed;
 
     for (int attempt = 0; attempt < maxImportNameTries; ++attempt)
     {
@@ -128,13 +134,17 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
         copy.setAttribute ("pack", pack);
         copy.setAttribute ("name", target.getFileNameWithoutExtension());
 
-        // Never replaces a file, even one that appeared since the name was found free.
-        if (presetfiles::writeXmlFile (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
-            return true;
-        if (! platform::nameIsTaken (target))
-            return false;
+        // Never replaces a file, even one that appeared since the name was found free: the next
+        // free name is tried instead.
+        switch (presetfiles::writeXmlFileChecked (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
+        {
+            case presetfiles::WriteResult::written:     return ImportWrite::written;
+            case presetfiles::WriteResult::unreadable:  return ImportWrite::unreadable;
+            case presetfiles::WriteResult::targetTaken: continue;
+            case presetfiles::WriteResult::failed:      return ImportWrite::failed;
+        }
     }
-    return false;
+    return ImportWrite::failed;
 }
 
 juce::File UserPresetStore::getPackFileFor (const juce::File& chosen)

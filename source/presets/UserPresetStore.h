@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/AtomicFileReplace.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace presetfiles
@@ -55,13 +58,36 @@ public:
     // The file a save of `name` into `pack` writes. A listed preset of that pack and name (the
     // one at `selected` first, when it is one of them) is saved into its own file, wherever it lies
     // and whatever its file is called, so that saving a preset again never adds a second entry of
-    // the same name. Otherwise getSaveFile.
+    // the same name; listed names and packs count without the blanks around them, as the dialog
+    // gives them. Otherwise getSaveFile.
     juce::File getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected = {}) const;
 
+    enum class SaveProblem
+    {
+        none,
+        blankName,
+        nameTooLong, // the name or pack would make a file the reader refuses
+        targetTaken, // the file's name no longer holds what the caller asked about
+        diskRefused
+    };
+
+    struct SaveResult
+    {
+        juce::File file; // the saved file, or the empty file
+        SaveProblem problem = SaveProblem::none;
+    };
+
     // Writes the current sound as `name` into getSavePackName (pack), to the file getSaveTarget
-    // names, replacing a file there (the caller asks first), then rescans. The saved file, or the
-    // empty file when the name is blank or the write failed (nothing changed then).
-    juce::File savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected = {});
+    // names, then rescans. With `onlyReplacing`, only the file of that identity is replaced (none
+    // when the caller found no file there): a file another program or process wrote meanwhile
+    // stays and the save reports targetTaken. Without it, whatever is there is replaced. Nothing
+    // changes on failure.
+    SaveResult savePresetChecked (const juce::String& name, const juce::String& pack, const juce::File& selected,
+                                  const std::optional<platform::FileIdentity>& onlyReplacing);
+    juce::File savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected = {})
+    {
+        return savePresetChecked (name, pack, selected, std::nullopt).file;
+    }
 
     // Applies user preset `index` to every parameter outside presetparams::keepsValueAcrossPresets:
     // its stored value or else its default, then the single-layer upgrade when the file has no
@@ -99,6 +125,7 @@ public:
     {
         int written = 0;             // presets written to the preset folder
         int found = 0;               // presets the file holds
+        int unreadable = 0;          // presets left out because they would not read back as presets
         bool tooManyPresets = false; // a pack of more than maxPresetsPerPack: nothing written
     };
 
@@ -133,10 +160,17 @@ public:
 private:
     void applyPresetXml (const juce::XmlElement& parametersElement);
 
+    enum class ImportWrite
+    {
+        written,
+        unreadable,
+        failed
+    };
+
     // As the public form, taking the numbered names through `freeNames`, which one import shares
     // among all its presets.
-    static bool writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
-                                     const juce::String& name, presetfiles::FreeFileNames& freeNames);
+    static ImportWrite writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                            const juce::String& name, presetfiles::FreeFileNames& freeNames);
 
     // True when the folder of `file` really lies in the preset folder, links resolved: a pack
     // folder that links elsewhere would take files the list never shows.
