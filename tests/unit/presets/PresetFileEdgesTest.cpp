@@ -5,6 +5,7 @@
 #include "support/PresetTestRig.h"
 
 #include "presets/FreeFileNames.h"
+#include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
 #include "support/FileFailures.h"
@@ -468,6 +469,20 @@ TEST_F (PresetFileEdgesTest, WritersRefuseWhatTheReaderCouldNotReadBack)
     const auto before = listing();
     EXPECT_FALSE (processor->saveUserPreset (juce::String::repeatedString ("n", (int) presetfiles::maxFileBytes), "Long"));
     EXPECT_EQ (listing(), before);
+}
+
+// A name from outside is cut to the longest a name can be before anything else walks it: a preset
+// whose name is 16 MB long imports under the cut (and cleaned) name.
+TEST_F (PresetFileEdgesTest, AnOutsideNameIsCutBeforeAnyOtherWork)
+{
+    const auto longName = juce::String::repeatedString ("n", 16 * 1000 * 1000);
+    const auto file = outsideFile ("long.k74preset", presetText ({ { "CUTOFF", "900" } }, "name=\"" + longName + "\" pack=\"Long\""));
+    ASSERT_LE (file.getSize(), presetfiles::maxFileBytes);
+    EXPECT_EQ (processor->importPresetFile (file), 1);
+    const auto names = namesIn ("Long");
+    ASSERT_EQ (names.size(), 1);
+    EXPECT_TRUE (names[0].containsOnly ("n"));
+    EXPECT_LE (names[0].length(), presetfiles::maxNameCharacters);
 }
 
 TEST_F (PresetFileEdgesTest, ImportedNamesLoseInvisibleCharactersAndWindowsDeviceNames)
