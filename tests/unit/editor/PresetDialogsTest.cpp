@@ -431,6 +431,9 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
         editor->showSaveDialog();
         auto* dialog = openDialog();
         ASSERT_NE (dialog, nullptr);
+        // The dialog settles (its fields take their first contents) once it is on the screen,
+        // before a user can type.
+        editortest::pumpMessages();
         const auto before = messageOf (*dialog);
         auto* field = dialog->getTextEditor (fieldName);
         // What a paste over the selected text does.
@@ -441,13 +444,10 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
                                             + " name was cut to 256 characters, the longest a name can be.");
         field->keyPressed (juce::KeyPress ('x', juce::ModifierKeys(), 'x'));
         EXPECT_EQ (field->getText().length(), presetfiles::maxNameCharacters) << "typing stops there too";
-        answer (0);
+        answer (1);
+        EXPECT_EQ (openDialog(), nullptr) << "a name of that length, in a script whose every character is written as an entity, saves";
     }
-
-    // A name and a pack of that length in a script whose every character is written as an entity save.
-    const auto longest = arabic.substring (0, presetfiles::maxNameCharacters);
-    EXPECT_TRUE (processor->saveUserPreset (longest, longest));
-    EXPECT_EQ (store().getNumPresets(), 1);
+    EXPECT_EQ (store().getNumPresets(), 2);
 
     // Past the fields, the writer refuses a name that long, and says why.
     editor->savePresetAs (arabic + arabic, "Long", {});
@@ -455,7 +455,7 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
     EXPECT_EQ (messageOf (*openDialog()), "Sorry, the preset could not be saved: its name or its pack's name is too long. "
                                           "Please choose a shorter one.");
     answer (1);
-    EXPECT_EQ (store().getNumPresets(), 1);
+    EXPECT_EQ (store().getNumPresets(), 2);
 }
 
 // An export says why it wrote nothing, and what it left out when it did write.
