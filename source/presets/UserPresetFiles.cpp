@@ -5,6 +5,9 @@
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
 
+#include <algorithm>
+#include <set>
+
 namespace
 {
 const char* const presetVersion = "2";
@@ -24,6 +27,50 @@ juce::String importPackName (const juce::String& pack)
 juce::String numberedPresetName (int n)
 {
     return "Preset " + juce::String (n);
+}
+
+// A value's text as it travels in a pack: as written, unless it is longer than any number needs.
+constexpr int maxCarriedValueLength = 64;
+
+// What a pack carries of one preset: what its load reads (the first parameter element of each
+// parameter's id, with its value), under the listed name and the pack. Whatever
+// else a preset file holds (other elements and attributes, repeated ids) may use up the names and
+// nodes of its own document, which a pack of many such presets would exceed.
+std::unique_ptr<juce::XmlElement> carriedPreset (const juce::XmlElement& read, const juce::String& name, const juce::String& pack,
+                                                 const std::set<juce::String>& parameterIds, const juce::String& stateType)
+{
+    auto preset = std::make_unique<juce::XmlElement> (presetfiles::presetRootTag);
+    preset->setAttribute ("name", name);
+    preset->setAttribute ("pack", pack);
+    preset->setAttribute ("version", presetVersion);
+
+    for (const auto* child : read.getChildIterator())
+    {
+        if (! child->getTagName().equalsIgnoreCase (stateType))
+            continue;
+
+        auto* parameters = preset->createNewChildElement (stateType);
+        std::set<juce::String> carried;
+        for (const auto* parameter : child->getChildIterator())
+        {
+            const auto id = parameter->getStringAttribute ("id");
+            if (! parameter->getTagName().equalsIgnoreCase ("PARAM") || parameterIds.count (id) == 0 || ! carried.insert (id).second)
+                continue;
+
+            auto* element = parameters->createNewChildElement ("PARAM");
+            element->setAttribute ("id", id);
+            if (parameter->hasAttribute ("value"))
+            {
+                const auto text = parameter->getStringAttribute ("value");
+                if (text.length() <= maxCarriedValueLength)
+                    element->setAttribute ("value", text);
+                else
+                    element->setAttribute ("value", parameter->getDoubleAttribute ("value"));
+            }
+        }
+        break; // the load reads the first
+    }
+    return preset;
 }
 } // namespace
 
@@ -164,21 +211,29 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
     root.setAttribute ("name", pack);
     root.setAttribute ("version", packVersion);
 
+    // An import refuses a pack of more, unread.
+    const auto listed = (int) std::count_if (presets.begin(), presets.end(), [&pack] (const UserPreset& p) { return p.pack == pack; });
+    if (listed > maxPresetsPerPack)
+    {
+        result.presets = listed;
+        result.tooManyPresets = true;
+        return result;
+    }
+
+    std::set<juce::String> parameterIds;
+    for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
+        parameterIds.insert (parameter->getParameterID());
+    const auto stateType = valueTreeState.state.getType().toString();
+
     for (const auto& preset : presets)
     {
         if (preset.pack != pack)
             continue;
 
-        if (auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
-        {
-            element->setAttribute ("name", preset.name);
-            element->setAttribute ("pack", pack);
-            root.addChildElement (element.release());
-        }
+        if (const auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
+            root.addChildElement (carriedPreset (*element, preset.name, pack, parameterIds, stateType).release());
         else
-        {
             ++result.leftOut;
-        }
     }
 
     result.presets = root.getNumChildElements();

@@ -146,11 +146,15 @@ public:
         int presets = 0;       // the readable presets of the pack, written or not
         int leftOut = 0;       // presets whose files could not be read, left out of the file
         bool tooLarge = false; // the file would be over presetfiles::maxFileBytes, so none was written
+        bool tooManyPresets = false; // more than maxPresetsPerPack, so none was written
     };
 
     // Writes every readable preset of `pack` into one ".k74pack" file (the extension is set when
-    // the file has another), replacing that file. Not written when no preset could be read, the
-    // file would be too large to import or the write failed; the file is then unchanged.
+    // the file has another), replacing that file. Each preset travels as what its load reads (its
+    // first value of each parameter) under its listed name and the pack, so any presets the store
+    // lists fit a pack's limits together, up to maxPresetsPerPack and presetfiles::maxFileBytes.
+    // Not written when no preset could be read, there are more presets than that, the file would
+    // be too large to import or the write failed; the file is then unchanged.
     ExportResult exportPackReporting (const juce::String& pack, const juce::File& file) const;
     bool exportPack (const juce::String& pack, const juce::File& file) const { return exportPackReporting (pack, file).written; }
 

@@ -426,6 +426,10 @@ juce::String ZentrikAudioProcessorEditor::describeExport (const UserPresetStore:
     juce::String text;
     if (result.written)
         text << "The pack \"" << pack << "\" was exported. Share this file to give your sounds to a friend.";
+    else if (result.tooManyPresets)
+        text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
+             << " presets are more than the " << UserPresetStore::maxPresetsPerPack
+             << " a pack can hold. Move some of them into another pack and export each.";
     else if (result.tooLarge)
         text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
              << " presets make a file over " << (int) (presetfiles::maxFileBytes / (1024 * 1024))

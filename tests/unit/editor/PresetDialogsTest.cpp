@@ -1,5 +1,6 @@
 #include "platform/FolderBrowser.h"
 #include "presets/PresetFileNames.h"
+#include "presets/PresetParameters.h"
 #include "support/FileFailures.h"
 #include "support/PresetBarRig.h"
 
@@ -461,21 +462,31 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
 // An export says why it wrote nothing, and what it left out when it did write.
 TEST_F (PresetDialogsTest, ExportSaysWhatItLeftOutAndWhyItFailed)
 {
-    // Three presets of about 6 MB each: each fits a file, together they do not.
-    const auto padding = juce::String::repeatedString ("x", 6 * 1000 * 1000);
+    // 500 presets whose every value is written with 60 digits: each fits a file, together they do not.
+    juce::String fat ("<CORVANE74_PRESET name=\"x\" pack=\"Fat\"><PARAMS>");
+    for (auto* parameter : presetparams::getRangedParameters (*processor))
+        fat << "<PARAM id=\"" << parameter->getParameterID() << "\" value=\"0." << juce::String::repeatedString ("1", 58) << "\"/>";
+    fat << "</PARAMS></CORVANE74_PRESET>";
     ASSERT_TRUE (presetFolder().getChildFile ("Fat").createDirectory());
-    for (const auto* name : { "A", "B", "C" })
-        ASSERT_TRUE (presetFolder().getChildFile ("Fat").getChildFile (juce::String (name) + ".k74preset").replaceWithText (
-            presettest::presetText ({}, "name=\"x\" pack=\"Fat\" padding=\"" + padding + "\"")));
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE (presetFolder().getChildFile ("Fat").getChildFile ("P" + juce::String (i) + ".k74preset").replaceWithText (fat));
     processor->rescanUserPresets();
 
     const auto fatFile = home.documents.getChildFile ("Fat.k74pack");
     editor->exportPackFileChosen (fatFile, "Fat");
     ASSERT_NE (openDialog(), nullptr);
-    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack \"Fat\" could not be exported: its 3 presets make a file over 16 MiB, "
+    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack \"Fat\" could not be exported: its 500 presets make a file over 16 MiB, "
                                           "which could not be imported again. Move some of them into another pack and export each.");
     answer (1);
     EXPECT_FALSE (fatFile.exists());
+
+    // More presets than a pack holds: the message says which limit, and what to do.
+    UserPresetStore::ExportResult crowded;
+    crowded.presets = 1300;
+    crowded.tooManyPresets = true;
+    EXPECT_EQ (ZentrikAudioProcessorEditor::describeExport (crowded, "Crowd"),
+               "Sorry, the pack \"Crowd\" could not be exported: its 1300 presets are more than the 1250 a pack can hold. "
+               "Move some of them into another pack and export each.");
 
     // Unreadable presets are left out, and the message says so.
     ASSERT_TRUE (processor->saveUserPreset ("Good", "Mixed"));
