@@ -150,8 +150,10 @@ public:
     void presetMenuItemChosen (int resultId, const juce::StringArray& packNames);
     void showSaveDialog();
     void saveDialogFinished (int result, juce::AlertWindow& dialog);
-    void replacePresetConfirmed (const juce::String& name, const juce::String& pack);
-    void savePresetAs (const juce::String& name, const juce::String& pack);
+    // Asks before replacing what has the name now, then saves; the save replaces only that file.
+    void confirmOrSave (const juce::String& name, const juce::String& pack);
+    void replacePresetConfirmed (const juce::String& name, const juce::String& pack, const platform::FileIdentity& asked);
+    void savePresetAs (const juce::String& name, const juce::String& pack, const platform::FileIdentity& asked);
     std::unique_ptr<juce::FileChooser> makeImportChooser (const juce::File& startLocation) const;
     void chooseImportFile();
     void importFileChosen (const juce::File& chosen);

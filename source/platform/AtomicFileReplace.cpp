@@ -1,5 +1,7 @@
 #include "platform/AtomicFileReplace.h"
 
+#include "platform/FileKinds.h"
+
 #include <cstring>
 
 #if JUCE_WINDOWS
@@ -8,6 +10,7 @@
  #include <cerrno>
  #include <cstdio>
  #include <fcntl.h>
+ #include <sys/file.h>
  #include <sys/stat.h>
  #include <unistd.h>
 #endif
@@ -17,6 +20,9 @@ namespace platform
 namespace
 {
 constexpr int maxTemporaryNameTries = 100;
+// A write holds its folder's lock for well under a second; one that is still held after this long
+// belongs to a process that has stopped, and the write fails rather than wait on.
+constexpr int lockWaitMilliseconds = 5000;
 
 enum class TemporaryWrite
 {
@@ -27,13 +33,25 @@ enum class TemporaryWrite
 
 const char* const temporaryExtension = ".tmp";
 constexpr int maxRandomDigits = 16;
+// Most file systems take names of up to 255 bytes.
+constexpr int maxFileNameBytes = 255;
+
+// The end of `name` that fits in `maxBytes` bytes of UTF-8, cut between characters.
+juce::String lastBytesOf (const juce::String& name, int maxBytes)
+{
+    auto end = name;
+    while ((int) end.getNumBytesAsUTF8() > maxBytes)
+        end = end.substring (juce::jmax (1, ((int) end.getNumBytesAsUTF8() - maxBytes) / 4));
+    return end;
+}
 
 juce::File makeTemporarySibling (const juce::File& target)
 {
-    // Hidden, so a folder listing in the meantime does not show a half-written file.
-    return target.getSiblingFile ("." + target.getFileName() + "."
-                                  + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())
-                                  + temporaryExtension);
+    // Hidden, so a folder listing in the meantime does not show a half-written file. A target
+    // whose own name is near the limit gives only its end, which keeps its extension.
+    const auto digits = juce::String::toHexString (juce::Random::getSystemRandom().nextInt64());
+    const int room = maxFileNameBytes - 2 - maxRandomDigits - (int) std::strlen (temporaryExtension);
+    return target.getSiblingFile ("." + lastBytesOf (target.getFileName(), room) + "." + digits + temporaryExtension);
 }
 
 #if ! JUCE_WINDOWS
@@ -70,54 +88,59 @@ bool isUnsupported (int error)
     return error == EPERM || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
-// Claims the target with an empty file made exclusively, then renames the complete temporary
-// file over that claim: the name holds nothing, the empty claim or the whole new file, never a
-// part of it, and never anybody else's file.
-bool moveIntoPlaceByClaiming (const char* temporary, const char* target)
+WriteOutcome renamed (const char* from, const char* to, const ScopedFolderWriteLock& lock)
 {
-    const int fd = ::open (target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-
-    struct stat claim {};
-    const bool known = ::fstat (fd, &claim) == 0;
-    ::close (fd);
-
-    if (known && std::rename (temporary, target) == 0)
-        return true;
-
-    // Only our own empty claim is removed.
-    struct stat now {};
-    if (known && ::lstat (target, &now) == 0 && now.st_dev == claim.st_dev && now.st_ino == claim.st_ino && now.st_size == 0)
-        ::unlink (target);
-    return false;
+    if (std::rename (from, to) != 0)
+        return WriteOutcome::failed;
+    lock.syncFolder();
+    return WriteOutcome::written;
 }
 
-bool moveIntoPlace (const juce::File& temporary, const juce::File& target, ExistingTarget existing)
+// Called with the folder's lock held (or where the disk has none). The rule is checked again
+// right before the move: a program that takes no lock may have acted since.
+WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& target, const TargetRule& rule,
+                            const ScopedFolderWriteLock& lock)
 {
-    if (existing == ExistingTarget::replace)
-        return replaceFileAtomically (temporary, target);
-
     const auto* from = temporary.getFullPathName().toRawUTF8();
     const auto* to = target.getFullPathName().toRawUTF8();
+
+    if (! rule.allows (getFileIdentity (target)))
+        return WriteOutcome::targetTaken;
+    if (! rule.needsNoFile())
+        return renamed (from, to, lock);
 
     // link() refuses an existing target, where rename() would replace it.
     if (::link (from, to) == 0)
     {
         ::unlink (from);
-        return true;
+        lock.syncFolder();
+        return WriteOutcome::written;
     }
+    if (errno == EEXIST)
+        return WriteOutcome::targetTaken;
     if (! isUnsupported (errno))
-        return false;
+        return WriteOutcome::failed;
 
    #ifdef RENAME_NOREPLACE
     if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-        return true;
+    {
+        lock.syncFolder();
+        return WriteOutcome::written;
+    }
+    if (errno == EEXIST)
+        return WriteOutcome::targetTaken;
     if (! isUnsupported (errno))
-        return false;
+        return WriteOutcome::failed;
    #endif
 
-    return moveIntoPlaceByClaiming (from, to);
+    // Neither call exists on this disk (FAT, exFAT): a plain rename would replace a file that
+    // appeared since the check, so it runs only under the lock every writer here takes, and only
+    // while the name is still free.
+    if (! lock.isHeld())
+        return WriteOutcome::failed;
+    if (nameIsTaken (target))
+        return WriteOutcome::targetTaken;
+    return renamed (from, to, lock);
 }
 #else
 TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, size_t size)
@@ -138,14 +161,101 @@ TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, si
     return temporary.getSize() == (juce::int64) size ? TemporaryWrite::written : TemporaryWrite::failed;
 }
 
-bool moveIntoPlace (const juce::File& temporary, const juce::File& target, ExistingTarget existing)
+WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& target, const TargetRule& rule,
+                            const ScopedFolderWriteLock&)
 {
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (existing == ExistingTarget::replace ? MOVEFILE_REPLACE_EXISTING : 0);
-    return MoveFileExW (temporary.getFullPathName().toWideCharPointer(),
-                        target.getFullPathName().toWideCharPointer(), flags) != 0;
+    if (! rule.allows (getFileIdentity (target)))
+        return WriteOutcome::targetTaken;
+
+    // Without MOVEFILE_REPLACE_EXISTING the move itself refuses an existing target.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (rule.needsNoFile() ? 0 : MOVEFILE_REPLACE_EXISTING);
+    if (MoveFileExW (temporary.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer(), flags) != 0)
+        return WriteOutcome::written;
+    return GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS ? WriteOutcome::targetTaken
+                                                                                        : WriteOutcome::failed;
 }
 #endif
 } // namespace
+
+#if ! JUCE_WINDOWS
+FileIdentity getFileIdentity (const juce::File& file)
+{
+    struct stat info {};
+    if (file.getFullPathName().isEmpty() || ::lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return {};
+    // The status change time moves with every write, rename and new link of the file.
+    return { true, (juce::uint64) info.st_dev, (juce::uint64) info.st_ino,
+             (juce::int64) info.st_ctim.tv_sec * 1000000000 + (juce::int64) info.st_ctim.tv_nsec, (juce::int64) info.st_size };
+}
+
+ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File& folder, int waitMilliseconds)
+{
+    // A lock on the folder itself leaves nothing behind in it, and the system lets it go when the
+    // process ends, however it ends.
+    descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        unsupported = true;
+        return;
+    }
+
+    const auto giveUp = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, waitMilliseconds);
+    for (;;)
+    {
+        if (::flock (descriptor, LOCK_EX | LOCK_NB) == 0)
+        {
+            held = true;
+            return;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+        {
+            unsupported = true;
+            return;
+        }
+        if (juce::Time::getMillisecondCounter() >= giveUp)
+            return;
+        juce::Thread::sleep (2);
+    }
+}
+
+ScopedFolderWriteLock::~ScopedFolderWriteLock()
+{
+    if (descriptor >= 0)
+        ::close (descriptor); // lets the lock go
+}
+
+void ScopedFolderWriteLock::syncFolder() const
+{
+    if (descriptor >= 0)
+        ::fsync (descriptor);
+}
+#else
+FileIdentity getFileIdentity (const juce::File& file)
+{
+    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle (handle, &info) != 0;
+    CloseHandle (handle);
+    if (! known)
+        return { true, 0, 0, 0, 0 };
+    return { true, (juce::uint64) info.dwVolumeSerialNumber,
+             ((juce::uint64) info.nFileIndexHigh << 32) | (juce::uint64) info.nFileIndexLow,
+             ((juce::int64) info.ftLastWriteTime.dwHighDateTime << 32) | (juce::int64) info.ftLastWriteTime.dwLowDateTime,
+             ((juce::int64) info.nFileSizeHigh << 32) | (juce::int64) info.nFileSizeLow };
+}
+
+// The moves used there refuse an existing target by themselves; no lock is offered.
+ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File&, int) : unsupported (true) {}
+ScopedFolderWriteLock::~ScopedFolderWriteLock() = default;
+void ScopedFolderWriteLock::syncFolder() const {}
+#endif
 
 bool replaceFileAtomically (const juce::File& replacement, const juce::File& target)
 {
@@ -173,28 +283,35 @@ juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
     return inner.substring (0, dot);
 }
 
-bool writeFileAtomically (const juce::File& target, const void* data, size_t size, ExistingTarget existing)
+WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule)
 {
     if (target == juce::File() || target.isDirectory() || ! target.getParentDirectory().isDirectory())
-        return false;
-    if (existing == ExistingTarget::keep && target.exists())
-        return false;
+        return WriteOutcome::failed;
+
+    // Held from the temporary file to the rename: a scan that holds it knows that a temporary
+    // file it finds is what a write killed half-way left.
+    const ScopedFolderWriteLock lock (target.getParentDirectory(), lockWaitMilliseconds);
+    if (! lock.isHeld() && ! lock.isUnsupported())
+        return WriteOutcome::failed;
+    if (! rule.allows (getFileIdentity (target)))
+        return WriteOutcome::targetTaken;
 
     for (int attempt = 0; attempt < maxTemporaryNameTries; ++attempt)
     {
         const auto temporary = makeTemporarySibling (target);
-        if (temporary.exists())
+        if (nameIsTaken (temporary))
             continue;
 
         const auto written = writeTemporary (temporary, data, size);
         if (written == TemporaryWrite::notCreated)
-            return false;
-        if (written == TemporaryWrite::written && moveIntoPlace (temporary, target, existing))
-            return true;
+            return WriteOutcome::failed;
 
-        temporary.deleteFile();
-        return false;
+        const auto outcome = written == TemporaryWrite::written ? moveIntoPlace (temporary, target, rule, lock)
+                                                                : WriteOutcome::failed;
+        if (outcome != WriteOutcome::written)
+            temporary.deleteFile();
+        return outcome;
     }
-    return false;
+    return WriteOutcome::failed;
 }
 } // namespace platform

@@ -11,19 +11,96 @@ namespace platform
 // failure both files stay as they were.
 bool replaceFileAtomically (const juce::File& replacement, const juce::File& target);
 
+// Which file has a name, and as it was: the same identity later means the very same file with
+// nothing written to it since, not merely one of the same name. A disk hands the number of a
+// removed file to the next new one at once, so the file's last change and size count too.
+// `exists` is false when nothing at all has the name; a link is itself, not its target.
+struct FileIdentity
+{
+    bool exists = false;
+    juce::uint64 device = 0, index = 0;
+    juce::int64 changed = 0, size = 0;
+
+    bool operator== (const FileIdentity& other) const noexcept
+    {
+        return exists == other.exists
+               && (! exists || (device == other.device && index == other.index && changed == other.changed && size == other.size));
+    }
+    bool operator!= (const FileIdentity& other) const noexcept { return ! operator== (other); }
+};
+
+FileIdentity getFileIdentity (const juce::File& file);
+
 enum class ExistingTarget
 {
     replace, // an old file at the target is replaced whole
     keep     // the write fails when the target exists, even if it appeared a moment ago
 };
 
-// Writes `size` bytes to a new hidden file beside `target`, flushes it to the disk and only then
-// moves it into place, so the target is either the old file or the complete new one. True only
-// when every byte reached the target; a failed write leaves no temporary file behind.
-bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
-                          ExistingTarget existing = ExistingTarget::replace);
+// What a write may find at its target and replace: anything, nothing, or only the one file a
+// user was asked about (nothing, when the question found no file there).
+class TargetRule
+{
+public:
+    TargetRule (ExistingTarget existing) noexcept : only (existing == ExistingTarget::keep), expected() {}
+    static TargetRule onlyFile (const FileIdentity& file) noexcept { return TargetRule (file); }
 
-// When `temporaryName` is the name of a temporary file writeFileAtomically makes, the name of the
-// target it was written for; else empty. A write killed half-way leaves such a file behind.
+    bool allows (const FileIdentity& found) const noexcept { return ! only || found == expected; }
+    bool needsNoFile() const noexcept { return only && ! expected.exists; }
+
+private:
+    explicit TargetRule (const FileIdentity& file) noexcept : only (true), expected (file) {}
+
+    bool only;
+    FileIdentity expected;
+};
+
+enum class WriteOutcome
+{
+    written,
+    targetTaken, // the target held what the rule does not allow: nothing was written
+    failed       // the disk refused: nothing was written
+};
+
+// Writes `size` bytes to a new hidden file beside `target`, flushes it to the disk and only then
+// moves it into place, so the target is either the old file or the complete new one. Written
+// only when every byte reached the target; any other outcome leaves no temporary file behind.
+// Every write of this kind in one folder, by any process, holds that folder's lock from its
+// temporary file to its rename, so the check of what has the name and the rename are one step for
+// them all, also where the disk has neither hard links nor a rename that refuses to replace.
+WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule);
+
+inline bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
+                                 ExistingTarget existing = ExistingTarget::replace)
+{
+    return writeFileChecked (target, data, size, existing) == WriteOutcome::written;
+}
+
+// When `temporaryName` is the name of a temporary file writeFileChecked makes, the name of the
+// target it was written for (only its end, when the whole would not fit in a file name); else
+// empty. A write killed half-way leaves such a file behind.
 juce::String getTargetNameOfTemporary (const juce::String& temporaryName);
+
+// Holds the lock writeFileChecked takes on `folder`, so that no such write runs there meanwhile,
+// in this process or another: a temporary file found there then belongs to a write that will never
+// finish. Never waits: isHeld is false when a write is under way or the disk has no such locks.
+class ScopedFolderWriteLock
+{
+public:
+    explicit ScopedFolderWriteLock (const juce::File& folder, int waitMilliseconds = 0);
+    ~ScopedFolderWriteLock();
+
+    bool isHeld() const noexcept { return held; }
+    // True when the disk offers no lock at all (as opposed to one another write holds).
+    bool isUnsupported() const noexcept { return unsupported; }
+    // Makes the folder's entries (a rename into it) reach the disk.
+    void syncFolder() const;
+
+    ScopedFolderWriteLock (const ScopedFolderWriteLock&) = delete;
+    ScopedFolderWriteLock& operator= (const ScopedFolderWriteLock&) = delete;
+
+private:
+    int descriptor = -1;
+    bool held = false, unsupported = false;
+};
 } // namespace platform

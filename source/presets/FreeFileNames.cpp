@@ -6,14 +6,16 @@
 
 namespace presetfiles
 {
+FreeFileNames::FreeFileNames() : isTaken (platform::nameIsTaken) {}
+
 juce::File FreeFileNames::find (const juce::File& target)
 {
-    if (! platform::nameIsTaken (target))
+    if (! isTaken (target))
         return target;
 
     const auto numbering = startNumbering (target);
-    const auto key = target.getParentDirectory().getFullPathName() + "/" + numbering.prefix + "/" + numbering.suffix
-                     + (numbering.inBrackets ? "/()" : "/");
+    const auto key = (target.getParentDirectory().getFullPathName() + "/" + numbering.prefix + "/" + numbering.suffix
+                      + (numbering.inBrackets ? "/()" : "/")).toLowerCase();
     auto& family = families[key];
 
     // The numbers found taken stay taken (an import never frees a name), so each is checked on the
@@ -21,7 +23,7 @@ juce::File FreeFileNames::find (const juce::File& target)
     for (auto number = family.firstNotKnownTaken (numbering.own + 1);; number = family.firstNotKnownTaken (number + 1))
     {
         const auto next = candidate (target, numbering, number);
-        if (! platform::nameIsTaken (next))
+        if (! isTaken (next))
             return next;
         family.nextUnknown[number] = number + 1;
     }

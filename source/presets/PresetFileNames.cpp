@@ -57,6 +57,12 @@ juce::String unreserved (const juce::String& name)
 }
 } // namespace
 
+juce::String cutName (const juce::String& name)
+{
+    // substring walks only as far as the cut.
+    return name.substring (0, maxNameCharacters);
+}
+
 juce::String cleanFileName (const juce::String& name)
 {
     // Gathered first and made into a string once: appending to a juce::String one character at a

@@ -11,6 +11,14 @@ inline constexpr const char* packRootTag = "CORVANE74_PACK";
 inline constexpr const char* defaultPackName = "My Presets";
 inline constexpr const char* importedPackName = "Imported";
 
+// The longest preset or pack name, in characters: any name of this length in any script saves
+// (its text, every character written as an entity, stays well within what the reader takes).
+inline constexpr int maxNameCharacters = 256;
+
+// A name from outside (a pack or preset file) cut to maxNameCharacters, before anything else
+// walks it: a name in a file can be megabytes long.
+juce::String cutName (const juce::String& name);
+
 // A pack or preset name, which comes from a user or from a file, made into a name that is always
 // one plain child of its folder: the framework's legal file name without control characters,
 // bidirectional controls, invisible characters (zero-width space, soft hyphen, line separators, a

@@ -51,15 +51,23 @@ juce::String decodeFileText (const void* bytes, size_t size)
     return juce::String::createStringFromData (padded.getData(), (int) size);
 }
 
-bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format, platform::ExistingTarget existing)
+WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::File& file, Format format,
+                                 const platform::TargetRule& rule)
 {
     // The reader's whole check on the very text written: the framework writes every character
     // beyond ASCII as an entity, so a text can outgrow what the reader takes while its element
     // looked well within it.
     const auto text = element.toString();
     if (! readsBack (text, format))
-        return false;
-    return platform::writeFileAtomically (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), existing);
+        return WriteResult::unreadable;
+
+    switch (platform::writeFileChecked (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), rule))
+    {
+        case platform::WriteOutcome::written:     return WriteResult::written;
+        case platform::WriteOutcome::targetTaken: return WriteResult::targetTaken;
+        case platform::WriteOutcome::failed:      break;
+    }
+    return WriteResult::failed;
 }
 
 std::optional<double> readValueText (const juce::String& text)

@@ -34,11 +34,25 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, Format fo
 // zeros, never the caller's bytes.
 juce::String decodeFileText (const void* bytes, size_t size);
 
+enum class WriteResult
+{
+    written,
+    unreadable,  // readXmlFile could not read the text back as `format`: nothing written
+    targetTaken, // the file's name held what the rule does not allow: nothing written
+    failed       // the disk refused: nothing written
+};
+
 // Writes the element in the framework's default XML text form (declaration, CR LF line ends),
-// whole or not at all. A text readXmlFile could not read back as `format` is not written, so a
-// write that reports success always reads back.
-bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format,
-                   platform::ExistingTarget existing = platform::ExistingTarget::replace);
+// whole or not at all, replacing only what `rule` allows. A text readXmlFile could not read back
+// as `format` is not written, so a write that reports success always reads back.
+WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::File& file, Format format,
+                                 const platform::TargetRule& rule);
+
+inline bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format,
+                          platform::ExistingTarget existing = platform::ExistingTarget::replace)
+{
+    return writeXmlFileChecked (element, file, format, existing) == WriteResult::written;
+}
 
 // A stored value's text read as a number, as the state and the preset files read it: 0 when it
 // holds no number. Nothing for NaN, which no range can hold: the caller then takes the default.

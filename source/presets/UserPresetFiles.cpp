@@ -1,10 +1,12 @@
 #include "presets/UserPresetStore.h"
 
-#include "platform/FileKinds.h"
 #include "presets/FreeFileNames.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
+
+#include <algorithm>
+#include <set>
 
 namespace
 {
@@ -25,6 +27,50 @@ juce::String importPackName (const juce::String& pack)
 juce::String numberedPresetName (int n)
 {
     return "Preset " + juce::String (n);
+}
+
+// A value's text as it travels in a pack: as written, unless it is longer than any number needs.
+constexpr int maxCarriedValueLength = 64;
+
+// What a pack carries of one preset: what its load reads (the first parameter element of each
+// parameter's id, with its value), under the listed name and the pack. Whatever
+// else a preset file holds (other elements and attributes, repeated ids) may use up the names and
+// nodes of its own document, which a pack of many such presets would exceed.
+std::unique_ptr<juce::XmlElement> carriedPreset (const juce::XmlElement& read, const juce::String& name, const juce::String& pack,
+                                                 const std::set<juce::String>& parameterIds, const juce::String& stateType)
+{
+    auto preset = std::make_unique<juce::XmlElement> (presetfiles::presetRootTag);
+    preset->setAttribute ("name", name);
+    preset->setAttribute ("pack", pack);
+    preset->setAttribute ("version", presetVersion);
+
+    for (const auto* child : read.getChildIterator())
+    {
+        if (! child->getTagName().equalsIgnoreCase (stateType))
+            continue;
+
+        auto* parameters = preset->createNewChildElement (stateType);
+        std::set<juce::String> carried;
+        for (const auto* parameter : child->getChildIterator())
+        {
+            const auto id = parameter->getStringAttribute ("id");
+            if (! parameter->getTagName().equalsIgnoreCase ("PARAM") || parameterIds.count (id) == 0 || ! carried.insert (id).second)
+                continue;
+
+            auto* element = parameters->createNewChildElement ("PARAM");
+            element->setAttribute ("id", id);
+            if (parameter->hasAttribute ("value"))
+            {
+                const auto text = parameter->getStringAttribute ("value");
+                if (text.length() <= maxCarriedValueLength)
+                    element->setAttribute ("value", text);
+                else if (const auto value = presetfiles::readValueText (text))
+                    element->setAttribute ("value", *value); // the number the load reads; none means its default
+            }
+        }
+        break; // the load reads the first
+    }
+    return preset;
 }
 } // namespace
 
@@ -71,7 +117,7 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
             return result;
         }
 
-        const auto pack = importPackName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
+        const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName));
 
         // A failed write does not use up a number.
         int n = 1;
@@ -80,26 +126,33 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
             if (! child->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
                 continue;
 
-            auto name = child->hasAttribute ("name") ? child->getStringAttribute ("name") : numberedPresetName (n);
+            auto name = child->hasAttribute ("name") ? presetfiles::cutName (child->getStringAttribute ("name")) : numberedPresetName (n);
             if (presetfiles::cleanFileName (name).isEmpty())
                 name = numberedPresetName (n);
 
-            if (writeImportedPreset (*child, pack, name, freeNames))
+            const auto outcome = writeImportedPreset (*child, pack, name, freeNames);
+            if (outcome == ImportWrite::written)
             {
                 ++n;
                 ++written;
+            }
+            else if (outcome == ImportWrite::unreadable)
+            {
+                ++result.unreadable;
             }
         }
     }
     else if (root->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
     {
-        auto name = root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName;
+        auto name = presetfiles::cutName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName);
         if (presetfiles::cleanFileName (name).isEmpty())
             name = numberedPresetName (1);
-        const auto pack = importPackName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
-                                                                      : juce::String (presetfiles::importedPackName));
+        const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
+                                                                                            : juce::String (presetfiles::importedPackName)));
         result.found = 1;
-        written = writeImportedPreset (*root, pack, name, freeNames) ? 1 : 0;
+        const auto outcome = writeImportedPreset (*root, pack, name, freeNames);
+        written = outcome == ImportWrite::written ? 1 : 0;
+        result.unreadable = outcome == ImportWrite::unreadable ? 1 : 0;
     }
 
     rescan();
@@ -109,16 +162,16 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
 {
     presetfiles::FreeFileNames freeNames;
-    return writeImportedPreset (element, pack, name, freeNames);
+    return writeImportedPreset (element, pack, name, freeNames) == ImportWrite::written;
 }
 
-bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
-                                           const juce::String& name, presetfiles::FreeFileNames& freeNames)
+UserPresetStore::ImportWrite UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                                                   const juce::String& name, presetfiles::FreeFileNames& freeNames)
 {
     const auto wanted = getPresetFile (getSavePackName (pack), name);
     if (wanted == juce::File() || wanted.getParentDirectory().createDirectory().failed()
         || ! writesInsidePresetFolder (wanted))
-        return false;
+        return ImportWrite::failed;
 
     for (int attempt = 0; attempt < maxImportNameTries; ++attempt)
     {
@@ -128,13 +181,17 @@ bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, cons
         copy.setAttribute ("pack", pack);
         copy.setAttribute ("name", target.getFileNameWithoutExtension());
 
-        // Never replaces a file, even one that appeared since the name was found free.
-        if (presetfiles::writeXmlFile (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
-            return true;
-        if (! platform::nameIsTaken (target))
-            return false;
+        // Never replaces a file, even one that appeared since the name was found free: the next
+        // free name is tried instead.
+        switch (presetfiles::writeXmlFileChecked (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
+        {
+            case presetfiles::WriteResult::written:     return ImportWrite::written;
+            case presetfiles::WriteResult::unreadable:  return ImportWrite::unreadable;
+            case presetfiles::WriteResult::targetTaken: continue;
+            case presetfiles::WriteResult::failed:      return ImportWrite::failed;
+        }
     }
-    return false;
+    return ImportWrite::failed;
 }
 
 juce::File UserPresetStore::getPackFileFor (const juce::File& chosen)
@@ -154,21 +211,29 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
     root.setAttribute ("name", pack);
     root.setAttribute ("version", packVersion);
 
+    // An import refuses a pack of more, unread.
+    const auto listed = (int) std::count_if (presets.begin(), presets.end(), [&pack] (const UserPreset& p) { return p.pack == pack; });
+    if (listed > maxPresetsPerPack)
+    {
+        result.presets = listed;
+        result.tooManyPresets = true;
+        return result;
+    }
+
+    std::set<juce::String> parameterIds;
+    for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
+        parameterIds.insert (parameter->getParameterID());
+    const auto stateType = valueTreeState.state.getType().toString();
+
     for (const auto& preset : presets)
     {
         if (preset.pack != pack)
             continue;
 
-        if (auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
-        {
-            element->setAttribute ("name", preset.name);
-            element->setAttribute ("pack", pack);
-            root.addChildElement (element.release());
-        }
+        if (const auto element = presetfiles::readXmlFile (preset.path, presetfiles::Format::preset))
+            root.addChildElement (carriedPreset (*element, preset.name, pack, parameterIds, stateType).release());
         else
-        {
             ++result.leftOut;
-        }
     }
 
     result.presets = root.getNumChildElements();

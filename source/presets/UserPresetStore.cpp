@@ -83,16 +83,28 @@ void UserPresetStore::rescan()
                                               juce::String ("*") + presetfiles::presetExtension + ";.*.tmp",
                                               juce::File::FollowSymlinks::noCycles);
     const auto now = juce::Time::getCurrentTime();
+    // One lock per folder that holds a temporary file, held to the end of the scan.
+    std::map<juce::String, std::unique_ptr<platform::ScopedFolderWriteLock>> folderLocks;
 
     for (const auto& file : files)
     {
         if (! file.hasFileExtension (presetfiles::presetExtension))
         {
-            // What a save killed half-way left behind; a write in progress is far younger.
-            if (platform::getTargetNameOfTemporary (file.getFileName()).endsWith (presetfiles::presetExtension)
-                && ! file.isSymbolicLink() && platform::isRegularFile (file)
-                && platform::getRealPath (file).isAChildOf (realFolder)
-                && now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes))
+            // Only the store's own temporary files, never through a link, never anything but a
+            // regular file and never outside the preset folder.
+            if (! platform::getTargetNameOfTemporary (file.getFileName()).endsWith (presetfiles::presetExtension)
+                || file.isSymbolicLink() || ! platform::isRegularFile (file)
+                || ! platform::getRealPath (file).isAChildOf (realFolder))
+                continue;
+
+            // With the folder's write lock, no write is under way there: what a write killed
+            // half-way left goes at once. Where the disk has no locks, a write in progress is far
+            // younger than this.
+            auto& lock = folderLocks[file.getParentDirectory().getFullPathName()];
+            if (lock == nullptr)
+                lock = std::make_unique<platform::ScopedFolderWriteLock> (file.getParentDirectory());
+            if (lock->isHeld()
+                || (lock->isUnsupported() && now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes)))
                 file.deleteFile();
             continue;
         }
@@ -119,37 +131,49 @@ bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
 
 juce::File UserPresetStore::getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected) const
 {
+    // A file renamed or copied in by hand can carry blanks around its name or its pack folder's
+    // name, which the dialog's text never has.
     const auto trimmedName = name.trim();
     const auto savePack = getSavePackName (pack);
     const UserPreset* listed = nullptr;
     for (const auto& preset : presets)
     {
-        if (preset.name == trimmedName && preset.pack == savePack && (listed == nullptr || preset.path == selected))
+        if (preset.name.trim() == trimmedName && preset.pack.trim() == savePack && (listed == nullptr || preset.path == selected))
             listed = &preset;
     }
     return listed != nullptr ? listed->path : getSaveFile (trimmedName, pack);
 }
 
-juce::File UserPresetStore::savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected)
+UserPresetStore::SaveResult UserPresetStore::savePresetChecked (const juce::String& name, const juce::String& pack,
+                                                                const juce::File& selected,
+                                                                const std::optional<platform::FileIdentity>& onlyReplacing)
 {
     const auto trimmedName = name.trim();
     if (presetfiles::cleanFileName (trimmedName).isEmpty())
-        return {};
+        return { {}, SaveProblem::blankName };
     const auto file = getSaveTarget (trimmedName, pack, selected);
     if (file == juce::File())
-        return {};
+        return { {}, SaveProblem::diskRefused };
 
     // A failure here shows as a failed write below.
     file.getParentDirectory().createDirectory();
     if (! writesInsidePresetFolder (file))
-        return {};
+        return { {}, SaveProblem::diskRefused };
 
     const auto document = createPresetXml (trimmedName, pack.trim());
-    if (! presetfiles::writeXmlFile (*document, file, presetfiles::Format::preset))
-        return {};
+    const auto rule = onlyReplacing.has_value() ? platform::TargetRule::onlyFile (*onlyReplacing)
+                                                : platform::TargetRule (platform::ExistingTarget::replace);
+    switch (presetfiles::writeXmlFileChecked (*document, file, presetfiles::Format::preset, rule))
+    {
+        case presetfiles::WriteResult::written:     break;
+        // Every value's text is short; only the names can make the text more than the reader takes.
+        case presetfiles::WriteResult::unreadable:  return { {}, SaveProblem::nameTooLong };
+        case presetfiles::WriteResult::targetTaken: return { {}, SaveProblem::targetTaken };
+        case presetfiles::WriteResult::failed:      return { {}, SaveProblem::diskRefused };
+    }
 
     rescan();
-    return file;
+    return { file, SaveProblem::none };
 }
 
 bool UserPresetStore::loadPreset (int index)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/AtomicFileReplace.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace presetfiles
@@ -55,13 +58,36 @@ public:
     // The file a save of `name` into `pack` writes. A listed preset of that pack and name (the
     // one at `selected` first, when it is one of them) is saved into its own file, wherever it lies
     // and whatever its file is called, so that saving a preset again never adds a second entry of
-    // the same name. Otherwise getSaveFile.
+    // the same name; listed names and packs count without the blanks around them, as the dialog
+    // gives them. Otherwise getSaveFile.
     juce::File getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected = {}) const;
 
+    enum class SaveProblem
+    {
+        none,
+        blankName,
+        nameTooLong, // the name or pack would make a file the reader refuses
+        targetTaken, // the file's name no longer holds what the caller asked about
+        diskRefused
+    };
+
+    struct SaveResult
+    {
+        juce::File file; // the saved file, or the empty file
+        SaveProblem problem = SaveProblem::none;
+    };
+
     // Writes the current sound as `name` into getSavePackName (pack), to the file getSaveTarget
-    // names, replacing a file there (the caller asks first), then rescans. The saved file, or the
-    // empty file when the name is blank or the write failed (nothing changed then).
-    juce::File savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected = {});
+    // names, then rescans. With `onlyReplacing`, only the file of that identity is replaced (none
+    // when the caller found no file there): a file another program or process wrote meanwhile
+    // stays and the save reports targetTaken. Without it, whatever is there is replaced. Nothing
+    // changes on failure.
+    SaveResult savePresetChecked (const juce::String& name, const juce::String& pack, const juce::File& selected,
+                                  const std::optional<platform::FileIdentity>& onlyReplacing);
+    juce::File savePreset (const juce::String& name, const juce::String& pack, const juce::File& selected = {})
+    {
+        return savePresetChecked (name, pack, selected, std::nullopt).file;
+    }
 
     // Applies user preset `index` to every parameter outside presetparams::keepsValueAcrossPresets:
     // its stored value or else its default, then the single-layer upgrade when the file has no
@@ -99,6 +125,7 @@ public:
     {
         int written = 0;             // presets written to the preset folder
         int found = 0;               // presets the file holds
+        int unreadable = 0;          // presets left out because they would not read back as presets
         bool tooManyPresets = false; // a pack of more than maxPresetsPerPack: nothing written
     };
 
@@ -119,11 +146,15 @@ public:
         int presets = 0;       // the readable presets of the pack, written or not
         int leftOut = 0;       // presets whose files could not be read, left out of the file
         bool tooLarge = false; // the file would be over presetfiles::maxFileBytes, so none was written
+        bool tooManyPresets = false; // more than maxPresetsPerPack, so none was written
     };
 
     // Writes every readable preset of `pack` into one ".k74pack" file (the extension is set when
-    // the file has another), replacing that file. Not written when no preset could be read, the
-    // file would be too large to import or the write failed; the file is then unchanged.
+    // the file has another), replacing that file. Each preset travels as what its load reads (its
+    // first value of each parameter) under its listed name and the pack, so any presets the store
+    // lists fit a pack's limits together, up to maxPresetsPerPack and presetfiles::maxFileBytes.
+    // Not written when no preset could be read, there are more presets than that, the file would
+    // be too large to import or the write failed; the file is then unchanged.
     ExportResult exportPackReporting (const juce::String& pack, const juce::File& file) const;
     bool exportPack (const juce::String& pack, const juce::File& file) const { return exportPackReporting (pack, file).written; }
 
@@ -133,10 +164,17 @@ public:
 private:
     void applyPresetXml (const juce::XmlElement& parametersElement);
 
+    enum class ImportWrite
+    {
+        written,
+        unreadable,
+        failed
+    };
+
     // As the public form, taking the numbered names through `freeNames`, which one import shares
     // among all its presets.
-    static bool writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
-                                     const juce::String& name, presetfiles::FreeFileNames& freeNames);
+    static ImportWrite writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
+                                            const juce::String& name, presetfiles::FreeFileNames& freeNames);
 
     // True when the folder of `file` really lies in the preset folder, links resolved: a pack
     // folder that links elsewhere would take files the list never shows.

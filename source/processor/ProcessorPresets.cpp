@@ -132,6 +132,18 @@ bool ZentrikAudioProcessor::saveUserPreset (const juce::String& name, const juce
     return true;
 }
 
+UserPresetStore::SaveResult ZentrikAudioProcessor::saveUserPreset (const juce::String& name, const juce::String& pack,
+                                                                   const platform::FileIdentity& onlyReplacing)
+{
+    const auto result = userPresets.savePresetChecked (name, pack, currentUserPresetFile, onlyReplacing);
+    if (result.file != juce::File())
+    {
+        currentUserPresetFile = result.file;
+        syncUserPresetSelection();
+    }
+    return result;
+}
+
 bool ZentrikAudioProcessor::loadUserPreset (int index)
 {
     if (! userPresets.loadPreset (index))

@@ -71,6 +71,10 @@ public:
     // False, with the file still listed, when the trash could not take it.
     bool deleteUserPreset (int index, UserPresetStore::Removal removal = UserPresetStore::Removal::toTrash);
     bool saveUserPreset (const juce::String& name, const juce::String& pack);
+    // As the editor saves: replaces only the file the user was asked about (the identity it had
+    // then), or nothing when there was none (UserPresetStore::savePresetChecked).
+    UserPresetStore::SaveResult saveUserPreset (const juce::String& name, const juce::String& pack,
+                                                const platform::FileIdentity& onlyReplacing);
     bool loadUserPreset (int index);
 
     // The parameters, the selected program or user preset and the step pattern with its grid,

@@ -1,11 +1,14 @@
 #include "support/NoHardLinks.h"
 
+#include "support/FileCallHooks.h"
+
 #if defined(__linux__)
  #include <cerrno>
  #include <dlfcn.h>
 
 std::atomic<bool> filefailures::ScopedNoHardLinks::linkRefused { false };
 std::atomic<bool> filefailures::ScopedNoHardLinks::renameNoReplaceRefused { false };
+std::atomic<void (*)()> filefailures::ScopedNoHardLinks::onRenameRefused { nullptr };
 
 namespace
 {
@@ -20,6 +23,7 @@ Function next (const char* name)
 // FileLookupCounter.cpp. Each call goes on to the real one unless a scope refuses it.
 extern "C" int link (const char* from, const char* to)
 {
+    filehooks::noteFileCall();
     if (filefailures::ScopedNoHardLinks::linkRefused)
     {
         errno = EPERM;
@@ -32,8 +36,11 @@ extern "C" int link (const char* from, const char* to)
 
 extern "C" int renameat2 (int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
 {
+    filehooks::noteFileCall();
     if (filefailures::ScopedNoHardLinks::renameNoReplaceRefused && flags != 0)
     {
+        if (auto* hook = filefailures::ScopedNoHardLinks::onRenameRefused.load())
+            hook();
         errno = EINVAL;
         return -1;
     }

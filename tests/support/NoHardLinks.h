@@ -29,5 +29,7 @@ public:
     ScopedNoHardLinks& operator= (const ScopedNoHardLinks&) = delete;
 
     static std::atomic<bool> linkRefused, renameNoReplaceRefused;
+    // While set, runs each time renameat2 is refused: another program acting at that moment.
+    static std::atomic<void (*)()> onRenameRefused;
 };
 } // namespace filefailures

@@ -24,6 +24,34 @@ enum PresetMenuIds
 };
 
 using SafeEditor = juce::Component::SafePointer<ZentrikAudioProcessorEditor>;
+
+// Stops a name field at the longest name that always saves. Typing simply stops there; a longer
+// pasted text is cut, and the dialog says so.
+class NameLengthFilter : public juce::TextEditor::InputFilter
+{
+public:
+    NameLengthFilter (juce::AlertWindow& window, juce::String baseMessage, juce::String note)
+        : dialog (&window), message (std::move (baseMessage)), cutNote (std::move (note))
+    {
+    }
+
+    juce::String filterNewText (juce::TextEditor& field, const juce::String& newInput) override
+    {
+        const int room = presetfiles::maxNameCharacters - (field.getTotalNumChars() - field.getHighlightedRegion().getLength());
+        // Only as far into the text as the room allows: a pasted text can be megabytes long.
+        const auto kept = newInput.substring (0, juce::jmax (0, room) + 1);
+        if (kept.length() <= room)
+            return kept;
+
+        if (dialog != nullptr && dialog->getTextEditor ("name") != nullptr)
+            dialog->setMessage (message + "\n\n" + cutNote);
+        return kept.substring (0, juce::jmax (0, room));
+    }
+
+private:
+    juce::Component::SafePointer<juce::AlertWindow> dialog;
+    juce::String message, cutNote;
+};
 } // namespace
 
 // ---- dialogs --------------------------------------------------------------------------------
@@ -184,6 +212,12 @@ void ZentrikAudioProcessorEditor::showSaveDialog()
     for (auto* field : { "name", "pack" })
         dialog->getTextEditor (field)->setExplicitFocusOrder (1);
 
+    const auto longest = juce::String (presetfiles::maxNameCharacters);
+    dialog->getTextEditor ("name")->setInputFilter (
+        new NameLengthFilter (*dialog, message, "The preset name was cut to " + longest + " characters, the longest a name can be."), true);
+    dialog->getTextEditor ("pack")->setInputFilter (
+        new NameLengthFilter (*dialog, message, "The pack name was cut to " + longest + " characters, the longest a name can be."), true);
+
     auto* window = dialog.get();
     juce::Component::SafePointer<juce::AlertWindow> safeDialog (window);
     launchDialog (std::move (dialog), [this, safeDialog] (int result)
@@ -211,40 +245,75 @@ void ZentrikAudioProcessorEditor::saveDialogFinished (int result, juce::AlertWin
         return;
     }
 
-    if (processor.userPresets.getSaveTarget (name, pack, processor.currentUserPresetFile).existsAsFile())
+    confirmOrSave (name, pack);
+}
+
+void ZentrikAudioProcessorEditor::confirmOrSave (const juce::String& name, const juce::String& pack)
+{
+    // The question is about the very file found now; the save replaces that file only (or, when
+    // none was found, nothing), so a file another program or process puts there meanwhile is
+    // never lost without a question of its own.
+    const auto target = processor.userPresets.getSaveTarget (name, pack, processor.currentUserPresetFile);
+    const auto found = platform::getFileIdentity (target);
+
+    if (target.existsAsFile())
     {
         SafeEditor safeThis (this);
         showConfirmDialog ("Replace Preset?",
                            "\"" + name + "\" already exists in the pack \"" + pack + "\". Replace it?",
                            "Replace",
-                           [safeThis, name, pack]
+                           [safeThis, name, pack, found]
                            {
                                if (safeThis != nullptr)
-                                   safeThis->replacePresetConfirmed (name, pack);
+                                   safeThis->replacePresetConfirmed (name, pack, found);
                            });
         return;
     }
 
-    savePresetAs (name, pack);
+    savePresetAs (name, pack, found);
 }
 
-void ZentrikAudioProcessorEditor::replacePresetConfirmed (const juce::String& name, const juce::String& pack)
+void ZentrikAudioProcessorEditor::replacePresetConfirmed (const juce::String& name, const juce::String& pack,
+                                                          const platform::FileIdentity& asked)
 {
-    savePresetAs (name, pack);
+    savePresetAs (name, pack, asked);
 }
 
-void ZentrikAudioProcessorEditor::savePresetAs (const juce::String& name, const juce::String& pack)
+void ZentrikAudioProcessorEditor::savePresetAs (const juce::String& name, const juce::String& pack, const platform::FileIdentity& asked)
 {
     lastPackName = pack;
 
-    if (! processor.saveUserPreset (name, pack))
+    const auto result = processor.saveUserPreset (name, pack, asked);
+    switch (result.problem)
     {
-        showMessage ("Save Preset", "Sorry, the preset could not be saved in:\n"
-                                        + UserPresetStore::getPresetFolder().getFullPathName());
-        return;
+        case UserPresetStore::SaveProblem::none:
+            rebuildPresetList();
+            return;
+
+        case UserPresetStore::SaveProblem::targetTaken:
+        {
+            // Another file took the name since the question (or since the name was found free):
+            // the user decides about that one.
+            const auto target = processor.userPresets.getSaveTarget (name, pack, processor.currentUserPresetFile);
+            if (target.existsAsFile() && platform::getFileIdentity (target) != asked)
+            {
+                confirmOrSave (name, pack);
+                return;
+            }
+            break;
+        }
+
+        case UserPresetStore::SaveProblem::nameTooLong:
+            showMessage ("Save Preset", "Sorry, the preset could not be saved: its name or its pack's name is too long. "
+                                        "Please choose a shorter one.");
+            return;
+
+        case UserPresetStore::SaveProblem::blankName:
+        case UserPresetStore::SaveProblem::diskRefused:
+            break;
     }
 
-    rebuildPresetList();
+    showMessage ("Save Preset", "Sorry, the preset could not be saved in:\n" + UserPresetStore::getPresetFolder().getFullPathName());
 }
 
 // ---- Import ---------------------------------------------------------------------------------
@@ -280,19 +349,29 @@ void ZentrikAudioProcessorEditor::importFileChosen (const juce::File& chosen)
 juce::String ZentrikAudioProcessorEditor::describeImport (const UserPresetStore::ImportResult& result)
 {
     const auto folder = UserPresetStore::getPresetFolder().getFullPathName();
-    const auto failed = result.found - result.written;
+    // Presets the file holds in a shape the reader refuses are not the disk's fault.
+    const auto unreadable = result.unreadable;
+    const auto failed = result.found - result.written - unreadable;
+    const auto holds = "This file holds " + juce::String (result.found) + (result.found == 1 ? " preset" : " presets");
 
     if (result.tooManyPresets)
         return "This pack holds " + juce::String (result.found) + " presets, more than the "
              + juce::String (UserPresetStore::maxPresetsPerPack) + " a pack can hold. Nothing was imported.";
     if (result.found <= 0)
         return "No CORVANE 74 preset was found in this file.";
-    if (result.written <= 0)
-        return "This file holds " + juce::String (result.found) + (result.found == 1 ? " preset" : " presets")
-             + ", but none could be saved in:\n" + folder;
+    if (result.written <= 0 && failed <= 0)
+        return holds + (result.found == 1 ? ", but it could not be read as a CORVANE 74 preset."
+                                          : ", but none of them could be read as a CORVANE 74 preset.");
 
-    auto text = juce::String (result.written) + (result.written == 1 ? " preset imported." : " presets imported.");
-    if (failed > 0)
+    juce::String text;
+    if (result.written <= 0)
+        text << holds << ", but none could be saved in:\n" << folder;
+    else
+        text << result.written << (result.written == 1 ? " preset imported." : " presets imported.");
+    if (unreadable > 0)
+        text << "\n" << unreadable << (result.written > 0 ? " more" : " of them")
+             << " could not be read as CORVANE 74 presets.";
+    if (failed > 0 && result.written > 0)
         text << "\n" << failed << " more could not be saved in:\n" << folder;
     return text;
 }
@@ -347,6 +426,10 @@ juce::String ZentrikAudioProcessorEditor::describeExport (const UserPresetStore:
     juce::String text;
     if (result.written)
         text << "The pack \"" << pack << "\" was exported. Share this file to give your sounds to a friend.";
+    else if (result.tooManyPresets)
+        text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
+             << " presets are more than the " << UserPresetStore::maxPresetsPerPack
+             << " a pack can hold. Move some of them into another pack and export each.";
     else if (result.tooLarge)
         text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
              << " presets make a file over " << (int) (presetfiles::maxFileBytes / (1024 * 1024))
@@ -373,7 +456,7 @@ void ZentrikAudioProcessorEditor::confirmDeleteCurrentPreset()
 
     SafeEditor safeThis (this);
     showConfirmDialog ("Delete Preset?",
-                       "Delete \"" + userPresets[(size_t) index].name + "\"? It will be moved to the recycle bin.",
+                       "Delete \"" + userPresets[(size_t) index].name + "\"? It will be moved to the trash.",
                        "Delete",
                        [safeThis, index]
                        {

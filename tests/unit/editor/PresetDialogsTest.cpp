@@ -1,4 +1,6 @@
 #include "platform/FolderBrowser.h"
+#include "presets/PresetFileNames.h"
+#include "presets/PresetParameters.h"
 #include "support/FileFailures.h"
 #include "support/PresetBarRig.h"
 
@@ -197,7 +199,7 @@ TEST_F (PresetDialogsTest, DeletingAsksThenMovesThePresetToTheTrash)
     auto* confirm = openDialog();
     ASSERT_NE (confirm, nullptr);
     EXPECT_EQ (confirm->getName(), "Delete Preset?");
-    EXPECT_EQ (messageOf (*confirm), "Delete \"Gone Soon\"? It will be moved to the recycle bin.");
+    EXPECT_EQ (messageOf (*confirm), "Delete \"Gone Soon\"? It will be moved to the trash.");
 
     answer (0);
     EXPECT_TRUE (file.existsAsFile());
@@ -254,27 +256,44 @@ TEST_F (PresetDialogsTest, WhatTheTrashCannotTakeIsDeletedOnlyWhenTheUserSaysSo)
 #endif
 
 // The Save dialog proposes the selected preset's listed name and pack; saving them unchanged asks
-// the one question and replaces that very file, wherever it lies and whatever it is called.
+// the one question and replaces that very file, wherever it lies and whatever it is called: with
+// blanks around its name or its pack folder's name (as files renamed by hand can have), and with a
+// file name as long as the disk allows, whose temporary file must still fit beside it.
 TEST_F (PresetDialogsTest, SavingTheSelectedPresetUnchangedReplacesItsOwnFile)
 {
     struct Case
     {
-        const char* file; // relative to the preset folder
-        const char* pack;
-        const char* name;
+        juce::String file; // relative to the preset folder
+        juce::String pack;
+        juce::String name;
     };
+    // File names of 240 and 255 bytes, one of them in two-byte letters.
+    const auto name230 = juce::String::repeatedString ("a", 230);
+    const auto name245 = juce::String::repeatedString (juce::String::fromUTF8 ("\xd0\x96"), 122) + "b";
     const Case cases[] {
         { "Top.k74preset", "My Presets", "Top" },
         { "Old/Bass/Deep.k74preset", "Bass", "Deep" },
         { "P/Aux.k74preset", "P", "Aux" },
         { "P/Lead #1.k74preset", "P", "Lead #1" },
+        { "P/Pad .k74preset", "P", "Pad " },
+        { "P/ Lead.k74preset", "P", " Lead" },
+        { "Pads /Warm.k74preset", "Pads ", "Warm" },
+        { "P/" + name230 + ".k74preset", "P", name230 },
+        { "P/" + name245 + ".k74preset", "P", name245 },
     };
+    ASSERT_EQ ((cases[7].name + ".k74preset").getNumBytesAsUTF8(), 240u);
+    ASSERT_EQ ((cases[8].name + ".k74preset").getNumBytesAsUTF8(), 255u);
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.file);
         const auto file = presetFolder().getChildFile (c.file);
         file.getParentDirectory().createDirectory();
-        ASSERT_TRUE (file.replaceWithText (presettest::presetText ({ { "CUTOFF", "900" } })));
+        {
+            // Written in place: the framework's own replacement needs a longer name beside it.
+            juce::FileOutputStream out (file);
+            ASSERT_TRUE (out.openedOk());
+            ASSERT_TRUE (out.writeText (presettest::presetText ({ { "CUTOFF", "900" } }), false, false, nullptr));
+        }
         processor->rescanUserPresets();
         ASSERT_TRUE (processor->loadUserPreset (indexOf (c.pack, c.name)));
         const auto before = listing();
@@ -378,24 +397,96 @@ TEST_F (PresetDialogsTest, ImportSaysWhyNothingWasImported)
 }
 #endif
 
+// Presets the reader refuses for their shape are not the disk's fault, and the message says so.
+TEST_F (PresetDialogsTest, ImportSaysWhenTheFilesPresetsCouldNotBeRead)
+{
+    // One level deeper than a preset may be: read as an import, but it would not read back.
+    const auto deep = presettest::presetText ({ { "CUTOFF", "900" } }).replace ("value=\"900\"/>", "value=\"900\"><X/></PARAM>");
+    const auto single = home.documents.getChildFile ("Deep.k74preset");
+    ASSERT_TRUE (single.replaceWithText (deep));
+    editor->importFileChosen (single);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "This file holds 1 preset, but it could not be read as a CORVANE 74 preset.");
+    answer (1);
+    EXPECT_EQ (store().getNumPresets(), 0);
+
+    const auto good = presettest::presetText ({ { "CUTOFF", "900" } }, "name=\"Fine\"").fromFirstOccurrenceOf ("?>", false, false);
+    const auto wide = "<CORVANE74_PRESET name=\"Wide\"><PARAMS>" + juce::String::repeatedString ("<PARAM id=\"CUTOFF\" value=\"1\"/>", 5000)
+                    + "</PARAMS></CORVANE74_PRESET>";
+    const auto mixed = home.documents.getChildFile ("Mixed.k74pack");
+    ASSERT_TRUE (mixed.replaceWithText ("<CORVANE74_PACK name=\"Mixed\">" + good + wide + wide + "</CORVANE74_PACK>"));
+    editor->importFileChosen (mixed);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "1 preset imported.\n2 more could not be read as CORVANE 74 presets.");
+    answer (1);
+}
+
+// The name fields stop at the longest name that always saves; a longer pasted text is cut and the
+// dialog says so. The writer's refusal of a name beyond that says the name is too long.
+TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
+{
+    const auto arabic = juce::String::repeatedString (juce::String::fromUTF8 ("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85"), 200);
+    for (const auto* fieldName : { "name", "pack" })
+    {
+        SCOPED_TRACE (fieldName);
+        editor->showSaveDialog();
+        auto* dialog = openDialog();
+        ASSERT_NE (dialog, nullptr);
+        // The dialog settles (its fields take their first contents) once it is on the screen,
+        // before a user can type.
+        editortest::pumpMessages();
+        const auto before = messageOf (*dialog);
+        auto* field = dialog->getTextEditor (fieldName);
+        // What a paste over the selected text does.
+        field->selectAll();
+        field->insertTextAtCaret (arabic);
+        EXPECT_EQ (field->getText(), arabic.substring (0, presetfiles::maxNameCharacters));
+        EXPECT_EQ (messageOf (*dialog), before + "\n\nThe " + (juce::String (fieldName) == "name" ? "preset" : "pack")
+                                            + " name was cut to 256 characters, the longest a name can be.");
+        field->keyPressed (juce::KeyPress ('x', juce::ModifierKeys(), 'x'));
+        EXPECT_EQ (field->getText().length(), presetfiles::maxNameCharacters) << "typing stops there too";
+        answer (1);
+        EXPECT_EQ (openDialog(), nullptr) << "a name of that length, in a script whose every character is written as an entity, saves";
+    }
+    EXPECT_EQ (store().getNumPresets(), 2);
+
+    // Past the fields, the writer refuses a name that long, and says why.
+    editor->savePresetAs (arabic + arabic, "Long", {});
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the preset could not be saved: its name or its pack's name is too long. "
+                                          "Please choose a shorter one.");
+    answer (1);
+    EXPECT_EQ (store().getNumPresets(), 2);
+}
+
 // An export says why it wrote nothing, and what it left out when it did write.
 TEST_F (PresetDialogsTest, ExportSaysWhatItLeftOutAndWhyItFailed)
 {
-    // Three presets of about 6 MB each: each fits a file, together they do not.
-    const auto padding = juce::String::repeatedString ("x", 6 * 1000 * 1000);
+    // 500 presets whose every value is written with 60 digits: each fits a file, together they do not.
+    juce::String fat ("<CORVANE74_PRESET name=\"x\" pack=\"Fat\"><PARAMS>");
+    for (auto* parameter : presetparams::getRangedParameters (*processor))
+        fat << "<PARAM id=\"" << parameter->getParameterID() << "\" value=\"0." << juce::String::repeatedString ("1", 58) << "\"/>";
+    fat << "</PARAMS></CORVANE74_PRESET>";
     ASSERT_TRUE (presetFolder().getChildFile ("Fat").createDirectory());
-    for (const auto* name : { "A", "B", "C" })
-        ASSERT_TRUE (presetFolder().getChildFile ("Fat").getChildFile (juce::String (name) + ".k74preset").replaceWithText (
-            presettest::presetText ({}, "name=\"x\" pack=\"Fat\" padding=\"" + padding + "\"")));
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE (presetFolder().getChildFile ("Fat").getChildFile ("P" + juce::String (i) + ".k74preset").replaceWithText (fat));
     processor->rescanUserPresets();
 
     const auto fatFile = home.documents.getChildFile ("Fat.k74pack");
     editor->exportPackFileChosen (fatFile, "Fat");
     ASSERT_NE (openDialog(), nullptr);
-    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack \"Fat\" could not be exported: its 3 presets make a file over 16 MiB, "
+    EXPECT_EQ (messageOf (*openDialog()), "Sorry, the pack \"Fat\" could not be exported: its 500 presets make a file over 16 MiB, "
                                           "which could not be imported again. Move some of them into another pack and export each.");
     answer (1);
     EXPECT_FALSE (fatFile.exists());
+
+    // More presets than a pack holds: the message says which limit, and what to do.
+    UserPresetStore::ExportResult crowded;
+    crowded.presets = 1300;
+    crowded.tooManyPresets = true;
+    EXPECT_EQ (ZentrikAudioProcessorEditor::describeExport (crowded, "Crowd"),
+               "Sorry, the pack \"Crowd\" could not be exported: its 1300 presets are more than the 1250 a pack can hold. "
+               "Move some of them into another pack and export each.");
 
     // Unreadable presets are left out, and the message says so.
     ASSERT_TRUE (processor->saveUserPreset ("Good", "Mixed"));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using testhome::ScopedTestHome;
 
 #if JUCE_LINUX || JUCE_BSD
@@ -199,6 +201,64 @@ TEST (AtomicWriteTest, KeepModeWorksWithoutHardLinksAndNeverReplaces)
         EXPECT_TRUE (deadLink.isSymbolicLink());
         EXPECT_FALSE (home.documents.getChildFile ("missing").exists()) << "nothing is written through a link";
         EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2) << "no temporary file is left";
+    }
+}
+
+// Without hard links or a rename that refuses to replace, the last step is a plain rename: it runs
+// only while the name is still free, checked at that very moment, so a file another program put
+// there since the write began (one that takes no lock) is never replaced.
+namespace
+{
+juce::File appearingFile;
+} // namespace
+
+TEST (AtomicWriteTest, WithoutHardLinksAFileThatAppearedMeanwhileIsKept)
+{
+    ScopedTestHome home;
+    const auto target = home.documents.getChildFile ("a.txt");
+    appearingFile = target;
+    const juce::String mine ("mine");
+
+    filefailures::ScopedNoHardLinks noLinks (false);
+    filefailures::ScopedNoHardLinks::onRenameRefused = [] { appearingFile.replaceWithText ("theirs"); };
+    const auto outcome = platform::writeFileChecked (target, mine.toRawUTF8(), mine.getNumBytesAsUTF8(), platform::ExistingTarget::keep);
+    filefailures::ScopedNoHardLinks::onRenameRefused = nullptr;
+
+    EXPECT_EQ (outcome, platform::WriteOutcome::targetTaken);
+    EXPECT_EQ (target.loadFileAsString(), "theirs");
+    EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1) << "no temporary file is left";
+}
+
+// A write replaces only the file it was told about: once another has taken the name, nothing is
+// written.
+TEST (AtomicWriteTest, AWriteForOneFileReplacesThatFileOnly)
+{
+    for (const bool hardLinks : { true, false })
+    {
+        SCOPED_TRACE (hardLinks ? "hard links" : "no hard links");
+        ScopedTestHome home;
+        const auto target = home.documents.getChildFile ("a.txt");
+        ASSERT_TRUE (target.replaceWithText ("asked about"));
+        const auto asked = platform::getFileIdentity (target);
+        std::unique_ptr<filefailures::ScopedNoHardLinks> noLinks;
+        if (! hardLinks)
+            noLinks = std::make_unique<filefailures::ScopedNoHardLinks> (false);
+
+        const juce::String mine ("mine");
+        auto write = [&] (const platform::FileIdentity& only)
+        {
+            return platform::writeFileChecked (target, mine.toRawUTF8(), mine.getNumBytesAsUTF8(), platform::TargetRule::onlyFile (only));
+        };
+        ASSERT_EQ (write (asked), platform::WriteOutcome::written);
+        EXPECT_EQ (target.loadFileAsString(), "mine");
+
+        // Replaced by someone else since (a new file under the name), or gone and back.
+        ASSERT_TRUE (target.deleteFile());
+        ASSERT_TRUE (target.replaceWithText ("theirs"));
+        EXPECT_EQ (write (asked), platform::WriteOutcome::targetTaken);
+        EXPECT_EQ (write ({}), platform::WriteOutcome::targetTaken) << "asked about nothing, found a file";
+        EXPECT_EQ (target.loadFileAsString(), "theirs");
+        EXPECT_EQ (home.documents.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 1) << "no temporary file is left";
     }
 }
 

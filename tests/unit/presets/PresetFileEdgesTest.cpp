@@ -4,6 +4,8 @@
 #include "support/FileLookupCounter.h"
 #include "support/PresetTestRig.h"
 
+#include "presets/FreeFileNames.h"
+#include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
 #include "presets/PresetXmlFile.h"
 #include "support/FileFailures.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <thread>
 
 #if JUCE_LINUX || JUCE_BSD
@@ -201,6 +204,49 @@ TEST_F (PresetFileEdgesTest, ImportLookupsGrowLinearlyForEveryNamingPattern)
     }
 }
 #endif
+
+// A disk that ignores case, as FAT, exFAT and the usual macOS and Windows disks do: a name is taken
+// when any name differing only in case is. The lookups are counted.
+namespace caseblind
+{
+std::set<juce::String> names;
+std::size_t lookups = 0;
+
+bool isTaken (const juce::File& file)
+{
+    ++lookups;
+    return names.count (file.getFullPathName().toLowerCase()) > 0;
+}
+} // namespace caseblind
+
+// Names that differ only in case share their numbers on such a disk: each preset still costs about
+// the same few lookups, however many came before it.
+TEST_F (PresetFileEdgesTest, CaseVariantsOfOneNameStayLinearOnADiskThatIgnoresCase)
+{
+    const auto folder = presetFolder().getChildFile ("Same");
+    auto lookupsFor = [&folder] (int count)
+    {
+        caseblind::names.clear();
+        caseblind::lookups = 0;
+        presetfiles::FreeFileNames freeNames (caseblind::isTaken);
+        const juce::String base ("warmstrings");
+        for (int i = 0; i < count; ++i)
+        {
+            juce::String name;
+            for (int j = 0; j < base.length(); ++j)
+                name += juce::String::charToString (((i >> j) & 1) != 0 ? juce::CharacterFunctions::toUpperCase (base[j]) : base[j]);
+            const auto found = freeNames.find (folder.getChildFile (name + ".k74preset"));
+            EXPECT_EQ (caseblind::names.count (found.getFullPathName().toLowerCase()), 0u) << "a free name";
+            caseblind::names.insert (found.getFullPathName().toLowerCase());
+        }
+        return (double) caseblind::lookups;
+    };
+    const auto fewer = lookupsFor (150), more = lookupsFor (300), most = lookupsFor (600);
+    EXPECT_LT (more, 2.5 * fewer) << fewer << " lookups for 150, " << more << " for 300";
+    EXPECT_LT (most, 2.5 * more) << more << " lookups for 300, " << most << " for 600";
+    std::printf ("[ figures  ] case variants of one name on a case-blind disk: %.0f / %.0f / %.0f lookups for 150 / 300 / 600\n",
+                 fewer, more, most);
+}
 
 // No pack the product writes holds more presets than an import takes: a pack file is at most
 // maxFileBytes, and no preset the product writes is smaller than its document with every value
@@ -423,6 +469,20 @@ TEST_F (PresetFileEdgesTest, WritersRefuseWhatTheReaderCouldNotReadBack)
     const auto before = listing();
     EXPECT_FALSE (processor->saveUserPreset (juce::String::repeatedString ("n", (int) presetfiles::maxFileBytes), "Long"));
     EXPECT_EQ (listing(), before);
+}
+
+// A name from outside is cut to the longest a name can be before anything else walks it: a preset
+// whose name is 16 MB long imports under the cut (and cleaned) name.
+TEST_F (PresetFileEdgesTest, AnOutsideNameIsCutBeforeAnyOtherWork)
+{
+    const auto longName = juce::String::repeatedString ("n", 16 * 1000 * 1000);
+    const auto file = outsideFile ("long.k74preset", presetText ({ { "CUTOFF", "900" } }, "name=\"" + longName + "\" pack=\"Long\""));
+    ASSERT_LE (file.getSize(), presetfiles::maxFileBytes);
+    EXPECT_EQ (processor->importPresetFile (file), 1);
+    const auto names = namesIn ("Long");
+    ASSERT_EQ (names.size(), 1);
+    EXPECT_TRUE (names[0].containsOnly ("n"));
+    EXPECT_LE (names[0].length(), presetfiles::maxNameCharacters);
 }
 
 TEST_F (PresetFileEdgesTest, ImportedNamesLoseInvisibleCharactersAndWindowsDeviceNames)

@@ -108,6 +108,94 @@ TEST_F (PresetReadBackTest, PacksOfLongNamesInAnyScriptExportAndImportWhole)
     }
 }
 
+// Any presets the store lists export together, up to the pack's preset count and size, and import
+// back: a preset may use up its own document's names and nodes, which a pack of many would
+// exceed, so the export carries what the reader uses of each preset, not what else it holds.
+TEST_F (PresetReadBackTest, WhatTheStoreListsExportsAndImportsBackWithinThePacksLimits)
+{
+    struct Case
+    {
+        const char* what;
+        int count;
+        std::function<juce::String (int)> extraOf; // more elements in the preset's PARAMS
+    };
+    const Case cases[] {
+        { "two presets of 127 distinct names each", 2,
+          [] (int preset)
+          {
+              // 8 names of the format, "E" and 118 attribute names of this preset's own.
+              juce::String text;
+              for (int element = 0; element < 4; ++element)
+              {
+                  text << "<E";
+                  for (int i = element * 30; i < juce::jmin (118, element * 30 + 30); ++i)
+                      text << " p" << preset << "_" << i << "=\"1\"";
+                  text << "/>";
+              }
+              return text;
+          } },
+        { "132 presets of 4,000 elements each", 132,
+          [] (int) { return juce::String::repeatedString ("<PARAM id=\"RESO\" value=\"0.5\"/>", 3998); } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        testhome::ScopedTestHome mine;
+        processor = std::make_unique<ZentrikAudioProcessor>();
+        for (int i = 0; i < c.count; ++i)
+        {
+            const auto file = mine.presetFolder().getChildFile ("Odd/P" + juce::String (i) + ".k74preset");
+            file.getParentDirectory().createDirectory();
+            ASSERT_TRUE (file.replaceWithText (presetWith ("<PARAM id=\"CUTOFF\" value=\"" + juce::String (1000 + i) + "\"/>" + c.extraOf (i))));
+        }
+        processor->rescanUserPresets();
+        ASSERT_EQ (store().getNumPresets(), c.count);
+        for (int i = 0; i < c.count; ++i)
+            ASSERT_TRUE (processor->loadUserPreset (i)) << "the store takes each of them";
+
+        const auto packFile = mine.root.getChildFile ("Odd.k74pack");
+        const auto exported = store().exportPackReporting ("Odd", packFile);
+        EXPECT_TRUE (exported.written);
+        if (! exported.written)
+            continue;
+        const auto names = listing();
+
+        processor.reset();
+        testhome::ScopedTestHome other;
+        processor = std::make_unique<ZentrikAudioProcessor>();
+        EXPECT_EQ (processor->importPresetFile (packFile), c.count);
+        EXPECT_EQ (listing(), names);
+        for (int i = 0; i < c.count; ++i)
+        {
+            ASSERT_TRUE (processor->loadUserPreset (indexOf ("Odd", "P" + juce::String (i))));
+            EXPECT_FLOAT_EQ (getReal (*processor, "CUTOFF"), presettest::snapped (*processor, "CUTOFF", 1000.0f + (float) i)) << i;
+        }
+        processor.reset();
+    }
+}
+
+// A pack of more presets than an import takes is not written, and the result says so.
+TEST_F (PresetReadBackTest, APackOfMorePresetsThanAnImportTakesIsNotExported)
+{
+    for (int i = 0; i <= UserPresetStore::maxPresetsPerPack; ++i)
+    {
+        const auto file = presetFolder().getChildFile ("Many/P" + juce::String (i) + ".k74preset");
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithText (presetWith ("<PARAM id=\"CUTOFF\" value=\"900\"/>")));
+    }
+    processor->rescanUserPresets();
+    const auto packFile = home.root.getChildFile ("Many.k74pack");
+    const auto result = store().exportPackReporting ("Many", packFile);
+    EXPECT_FALSE (result.written);
+    EXPECT_TRUE (result.tooManyPresets);
+    EXPECT_EQ (result.presets, UserPresetStore::maxPresetsPerPack + 1);
+    EXPECT_FALSE (packFile.exists());
+
+    ASSERT_TRUE (presetFolder().getChildFile ("Many/P0.k74preset").deleteFile());
+    processor->rescanUserPresets();
+    EXPECT_TRUE (store().exportPack ("Many", packFile)) << "one fewer is a pack";
+}
+
 // Every writer runs the reader's whole check on its text, not only its size: what would not read
 // back is not written, and the store reports the failure.
 TEST_F (PresetReadBackTest, WritesThatWouldNotReadBackFailAndLeaveNothing)
@@ -118,7 +206,8 @@ TEST_F (PresetReadBackTest, WritesThatWouldNotReadBackFailAndLeaveNothing)
     EXPECT_EQ (listing(), before);
     EXPECT_FALSE (presetFolder().getChildFile ("Long").exists() && presetFolder().getChildFile ("Long").getNumberOfChildFiles (juce::File::findFiles) > 0);
 
-    // Two presets that each read back, but bring more distinct names together than a pack holds.
+    // Three presets that each read back and bring more distinct names together than a pack holds:
+    // the pack carries what their loads read, which fits.
     const auto extra = [] (const char* prefix)
     {
         juce::String attributes;
@@ -134,8 +223,9 @@ TEST_F (PresetReadBackTest, WritesThatWouldNotReadBackFailAndLeaveNothing)
     ASSERT_TRUE (processor->loadUserPreset (0));
 
     const auto packFile = home.root.getChildFile ("Crowd.k74pack");
-    EXPECT_FALSE (store().exportPack ("Crowd", packFile));
-    EXPECT_FALSE (packFile.exists());
+    EXPECT_TRUE (store().exportPack ("Crowd", packFile));
+    presetFolder().getChildFile ("Crowd").deleteRecursively();
+    EXPECT_EQ (processor->importPresetFile (packFile), 3);
 }
 
 // A preset holds root, PARAMS and PARAM. One level deeper it would make a pack one level too deep

@@ -1,13 +1,20 @@
 // The user preset store through the processor: listing, sorting and naming rules, save, load,
 // delete, and the selection that follows every change.
+#include "support/FileCallHooks.h"
 #include "support/FileFailures.h"
 #include "support/PresetTestRig.h"
 
+#include "platform/FileKinds.h"
 #include "presets/PresetFileNames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#if JUCE_LINUX || JUCE_BSD
+ #include <sys/stat.h>
+ #include <unistd.h>
+#endif
 #include <limits>
 
 using presettest::getDefault;
@@ -295,40 +302,92 @@ TEST_F (UserPresetStoreTest, SavingAListedPresetAgainReplacesItsOwnFile)
 }
 
 // A save killed between writing its temporary file and moving it into place leaves the hidden
-// file behind; the next scan removes it, and nothing else.
+// file behind; the next scan removes it, and nothing else. A folder where a write is under way
+// (its write lock held, here by this test) keeps its temporary files; on a disk without locks
+// only old ones go.
 TEST_F (UserPresetStoreTest, AScanRemovesTemporaryFilesLeftByAnUnfinishedSave)
 {
     struct Case
     {
         const char* file;
         bool old;
-        bool removed;
+        bool removed;          // where the disk has locks
+        bool removedWithoutLocks;
     };
     const Case cases[] {
-        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a67.tmp", true, true },
-        { ".Top.k74preset.1.tmp", true, true },
-        { "Bass/.Acid.k74preset.77aa.tmp", false, false },          // a save in progress elsewhere
-        { "Bass/.notes.tmp", true, false },                         // not of the store's naming
-        { "Bass/.Acid.k74preset.xyz.tmp", true, false },
-        { "Bass/Acid.k74preset.3f9a.tmp", true, false },            // not hidden
-        { "Bass/.Acid.txt.3f9a.tmp", true, false },                 // not a preset's
-        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a6789.tmp", true, false }, // more digits than written
+        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a67.tmp", true, true, true },
+        { ".Top.k74preset.1.tmp", true, true, true },
+        { "Bass/.Acid.k74preset.77aa.tmp", false, true, false },       // young: perhaps a write without locks
+        { "Busy/.Acid.k74preset.77aa.tmp", true, false, true },        // a write holds the folder
+        { "Bass/.notes.tmp", true, false, false },                     // not of the store's naming
+        { "Bass/.Acid.k74preset.xyz.tmp", true, false, false },
+        { "Bass/Acid.k74preset.3f9a.tmp", true, false, false },        // not hidden
+        { "Bass/.Acid.txt.3f9a.tmp", true, false, false },             // not a preset's
+        { "Bass/.Acid.k74preset.3f9a0c1d2e4b5a6789.tmp", true, false, false }, // more digits than written
     };
-    for (const auto& c : cases)
+   #if JUCE_LINUX
+    for (const bool locks : { true, false })
+   #else
+    for (const bool locks : { false })
+   #endif
     {
-        const auto file = writeFile (c.file, "<CORVANE74_PRESET");
-        if (c.old)
+        SCOPED_TRACE (locks ? "with locks" : "without locks");
+        presetFolder().deleteRecursively();
+        for (const auto& c : cases)
         {
-            ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+            const auto file = writeFile (c.file, "<CORVANE74_PRESET");
+            if (c.old)
+            {
+                ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+            }
         }
+        writeFile ("Bass/Acid.k74preset", presetText ({}));
+
+        {
+           #if JUCE_LINUX
+            filehooks::refuseLocks (! locks);
+           #endif
+            const platform::ScopedFolderWriteLock busy (presetFolder().getChildFile ("Busy"));
+            processor->rescanUserPresets();
+           #if JUCE_LINUX
+            filehooks::refuseLocks (false);
+           #endif
+        }
+        for (const auto& c : cases)
+            EXPECT_EQ (presetFolder().getChildFile (c.file).exists(), ! (locks ? c.removed : c.removedWithoutLocks)) << c.file;
+        EXPECT_EQ (listing(), (juce::StringArray { "Bass/Acid" }));
     }
+}
+
+#if JUCE_LINUX || JUCE_BSD
+// The clean-up removes only what the store itself could have left: named as its temporary files,
+// and also a regular file (not a link, not a pipe) that really lies inside the preset folder.
+TEST_F (UserPresetStoreTest, TheCleanUpLeavesWhatTheStoreDidNotMake)
+{
+    const auto outside = home.root.getChildFile ("Elsewhere");
+    ASSERT_TRUE (outside.createDirectory());
+    const auto outsideTemporary = outside.getChildFile (".Pad.k74preset.1a2b.tmp");
+    ASSERT_TRUE (outsideTemporary.replaceWithText ("someone else's"));
     writeFile ("Bass/Acid.k74preset", presetText ({}));
+    const auto linkTarget = writeFile ("Bass/notes.txt", "the user's");
+    ASSERT_EQ (::symlink ("../../../Elsewhere", presetFolder().getChildFile ("Linked").getFullPathName().toRawUTF8()), 0);
+    const auto link = presetFolder().getChildFile ("Bass/.Lead.k74preset.3c4d.tmp");
+    ASSERT_EQ (::symlink ("notes.txt", link.getFullPathName().toRawUTF8()), 0);
+    const auto pipe = presetFolder().getChildFile ("Bass/.Keys.k74preset.5e6f.tmp");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    for (const auto& file : { outsideTemporary, linkTarget })
+        ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+    // The store's own, for contrast.
+    const auto own = writeFile ("Bass/.Acid.k74preset.7a8b.tmp", "<CORVANE74_PRESET");
 
     processor->rescanUserPresets();
-    for (const auto& c : cases)
-        EXPECT_EQ (presetFolder().getChildFile (c.file).exists(), ! c.removed) << c.file;
-    EXPECT_EQ (listing(), (juce::StringArray { "Bass/Acid" }));
+    EXPECT_FALSE (own.exists());
+    EXPECT_TRUE (link.isSymbolicLink()) << "a link is not the store's temporary file";
+    EXPECT_EQ (linkTarget.loadFileAsString(), "the user's");
+    EXPECT_TRUE (platform::nameIsTaken (pipe)) << "nor is a named pipe";
+    EXPECT_EQ (outsideTemporary.loadFileAsString(), "someone else's") << "nor a file outside the preset folder";
 }
+#endif
 
 TEST_F (UserPresetStoreTest, SelectionFollowsDeletesAndRescans)
 {

@@ -1,0 +1,219 @@
+// Preset writes on a disk without hard links (FAT, exFAT, many network mounts; here the test-only
+// stand-in for link() and renameat2() being refused) with a second party present: another process
+// writing the same name at the same moment, and a kill at every point of a write.
+#include "support/FileCallHooks.h"
+#include "support/FileFailures.h"
+#include "support/PresetTestRig.h"
+
+#include "presets/PresetXmlFile.h"
+
+#include <gtest/gtest.h>
+
+#if JUCE_LINUX
+ #include <csignal>
+ #include <poll.h>
+ #include <sys/wait.h>
+ #include <unistd.h>
+
+using presettest::presetText;
+
+namespace
+{
+class PresetWriteRaceTest : public presettest::PresetRig
+{
+protected:
+    // The CUTOFF a preset file holds, or -1 when it does not read as a preset.
+    static float cutoffIn (const juce::File& file)
+    {
+        const auto root = presetfiles::readXmlFile (file, presetfiles::Format::preset);
+        if (root == nullptr)
+            return -1.0f;
+        for (const auto* params : root->getChildIterator())
+            for (const auto* param : params->getChildIterator())
+                if (param->getStringAttribute ("id") == "CUTOFF")
+                    return (float) param->getDoubleAttribute ("value");
+        return -1.0f;
+    }
+
+    // The files left in a folder, hidden ones included.
+    static juce::StringArray namesIn (const juce::File& folder)
+    {
+        juce::StringArray names;
+        for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+            names.add (file.getFileName());
+        names.sort (true);
+        return names;
+    }
+
+    juce::File packWith (const juce::String& name, const char* cutoff)
+    {
+        return outsideFile ("race.k74pack", "<CORVANE74_PACK name=\"Race\" version=\"1\">"
+                                                + presetText ({ { "CUTOFF", cutoff } }, "name=\"" + name + "\" pack=\"Race\" version=\"2\"")
+                                                      .fromFirstOccurrenceOf ("?>", false, false)
+                                                + "</CORVANE74_PACK>");
+    }
+};
+
+int signalPipe[2] { -1, -1 };
+
+// In the importing process: tells the other process it is about to rename, then gives it time.
+void announceAndWait (const char*, const char*)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write (signalPipe[1], &byte, 1);
+    ::usleep (400 * 1000);
+}
+
+bool waitForSignal (int milliseconds)
+{
+    pollfd poller { signalPipe[0], POLLIN, 0 };
+    if (::poll (&poller, 1, milliseconds) != 1)
+        return false;
+    char byte = 0;
+    return ::read (signalPipe[0], &byte, 1) == 1;
+}
+
+// Runs `work` in a child process and returns its exit status (or 128 + the signal that ended it).
+template <typename Work>
+int inChildProcess (Work&& work)
+{
+    const auto child = ::fork();
+    if (child == 0)
+        ::_exit (work());
+    int status = 0;
+    ::waitpid (child, &status, 0);
+    return WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+}
+} // namespace
+
+// Process A imports a pack holding "X" while process B saves "X" as the editor does: B asks about
+// what it finds there and replaces only that. A wait inside A's rename stands in for an unlucky
+// moment. However the two meet, no sound that either reported as written is lost, and B replaces
+// nothing it was not asked about.
+TEST_F (PresetWriteRaceTest, AnImportNeverReplacesAFileItDidNotCreate)
+{
+    for (const bool existing : { false, true })
+    {
+        SCOPED_TRACE (existing ? "X was there before" : "X was new");
+        const auto pack = packWith ("X", "900");
+        const auto folder = presetFolder().getChildFile ("Race");
+        const auto target = folder.getChildFile ("X.k74preset");
+        folder.deleteRecursively();
+        if (existing)
+        {
+            presettest::setReal (*processor, "CUTOFF", 500.0f);
+            ASSERT_TRUE (processor->saveUserPreset ("X", "Race"));
+        }
+        ASSERT_EQ (::pipe (signalPipe), 0);
+
+        const auto child = ::fork();
+        ASSERT_GE (child, 0);
+        if (child == 0)
+        {
+            filefailures::ScopedNoHardLinks noLinks (false);
+            filehooks::setRenameHook (".k74preset", announceAndWait);
+            ::_exit (processor->importPresets (pack).written);
+        }
+
+        ASSERT_TRUE (waitForSignal (10000)) << "the import never reached its rename";
+        // B, as the editor: the question looks at what has the name now.
+        presettest::setReal (*processor, "CUTOFF", 3000.0f);
+        UserPresetStore::SaveResult saved;
+        platform::FileIdentity asked;
+        {
+            filefailures::ScopedNoHardLinks noLinks (false);
+            asked = platform::getFileIdentity (store().getSaveTarget ("X", "Race"));
+            saved = processor->saveUserPreset ("X", "Race", asked);
+        }
+
+        int status = 0;
+        ::waitpid (child, &status, 0);
+        ASSERT_TRUE (WIFEXITED (status));
+        const int imported = WEXITSTATUS (status);
+        ::close (signalPipe[0]);
+        ::close (signalPipe[1]);
+
+        processor->rescanUserPresets();
+        juce::Array<float> cutoffs;
+        for (const auto& preset : store().getPresets())
+            cutoffs.add (cutoffIn (preset.path));
+        std::printf ("[ figures  ] B asked about a file: %d, B's save: %d, A imported: %d, files: %s\n", (int) asked.exists,
+                     (int) saved.problem, imported, namesIn (folder).joinIntoString (", ").toRawUTF8());
+        EXPECT_EQ (imported, 1);
+        EXPECT_TRUE (cutoffs.contains (900.0f)) << "the imported sound is on the disk";
+        if (saved.file != juce::File())
+        {
+            EXPECT_NEAR (cutoffIn (target), 3000.0f, 0.5f) << "B's saved sound is where B saved it";
+        }
+        else
+        {
+            EXPECT_EQ (saved.problem, UserPresetStore::SaveProblem::targetTaken) << "only a file B was not asked about stops B";
+            EXPECT_FALSE (existing);
+        }
+        EXPECT_EQ (store().getNumPresets(), existing ? 2 : 1);
+        filehooks::clearRenameHook();
+    }
+}
+
+// A write killed at any of its file calls leaves the name holding the whole preset or nothing;
+// what else it left is gone after the next scan, and nothing unreadable is listed.
+TEST_F (PresetWriteRaceTest, AKillAtAnyPointLeavesTheWholePresetOrNothing)
+{
+    struct Case
+    {
+        const char* what;
+        bool import; // else a save over an existing preset
+    };
+    for (const auto& c : { Case { "import", true }, Case { "save over an existing preset", false } })
+    {
+        SCOPED_TRACE (c.what);
+        const auto pack = packWith ("X", "900");
+        const auto folder = presetFolder().getChildFile ("Race");
+        const auto target = folder.getChildFile ("X.k74preset");
+        int points = 0;
+        for (int n = 1; n < 400; ++n)
+        {
+            folder.deleteRecursively();
+            if (! c.import)
+            {
+                presettest::setReal (*processor, "CUTOFF", 500.0f);
+                ASSERT_TRUE (processor->saveUserPreset ("X", "Race"));
+            }
+            presettest::setReal (*processor, "CUTOFF", 3000.0f);
+
+            const auto status = inChildProcess ([&]
+            {
+                filefailures::ScopedNoHardLinks noLinks (false);
+                filehooks::killBeforeCall (n);
+                const bool ok = c.import ? processor->importPresets (pack).written == 1 : processor->saveUserPreset ("X", "Race");
+                filehooks::killBeforeCall (0);
+                return ok ? 0 : 1;
+            });
+            if (status != 128 + SIGKILL)
+            {
+                EXPECT_EQ (status, 0);
+                break;
+            }
+            ++points;
+            SCOPED_TRACE ("killed before file call " + juce::String (n));
+
+            processor->rescanUserPresets();
+            const auto held = cutoffIn (target);
+            if (c.import)
+            {
+                EXPECT_TRUE (! target.exists() || std::abs (held - 900.0f) < 0.5f) << held;
+            }
+            else
+            {
+                EXPECT_TRUE (std::abs (held - 500.0f) < 0.5f || std::abs (held - 3000.0f) < 0.5f) << held;
+            }
+            for (const auto& preset : store().getPresets())
+                EXPECT_GE (cutoffIn (preset.path), 0.0f) << preset.path.getFileName() << " is listed but cannot be read";
+            const auto left = namesIn (folder);
+            EXPECT_LE (left.size(), 1) << left.joinIntoString (", ");
+        }
+        EXPECT_GT (points, 3) << "the kills reached the write";
+        std::printf ("[ figures  ] %s: killed at %d points\n", c.what, points);
+    }
+}
+#endif
