@@ -10,6 +10,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth
+    openbox  # the window manager some desktop tests run under
 )
 
 missing=()
