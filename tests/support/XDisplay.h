@@ -5,6 +5,8 @@
 // nothing (or returns nothing) when there is no display.
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 namespace xdisplay
 {
 using WindowId = unsigned long;
@@ -13,6 +15,10 @@ bool isAvailable();
 
 // The largest window that process `pid` shows on the screen (a top-level window), or 0.
 WindowId findShownWindowOfProcess (int pid);
+
+// Every window that process `pid` shows on the screen (its top-level windows: its main window, an
+// open menu, a dialog), largest first.
+std::vector<WindowId> findShownWindowsOfProcess (int pid);
 
 // The window's place on the screen and its size; empty once it is gone.
 juce::Rectangle<int> getWindowBounds (WindowId);
