@@ -261,3 +261,19 @@ bool isFocusIn (WindowId window)
     }
 }
 } // namespace xdisplay
+
+namespace xdisplay
+{
+bool isFocusOnWindowOfSameProgram (WindowId window)
+{
+    auto* d = sharedDisplay();
+    const auto focused = getFocusedWindow();
+    if (d == nullptr || window == 0 || focused == None || focused == PointerRoot)
+        return false;
+
+    // The display hands each connection its own range of ids: a base, and the bits below it that
+    // the connection counts with (Xlib keeps that mask in the field after the base).
+    const auto mask = (WindowId) reinterpret_cast<_XPrivDisplay> (d)->private4;
+    return (focused & ~mask) == (window & ~mask);
+}
+} // namespace xdisplay

@@ -60,4 +60,8 @@ WindowId getFocusedWindow();
 
 // Whether the display's focus is in `window` or one of the windows inside it.
 bool isFocusIn (WindowId window);
+
+// Whether the display's focus is on a window that the program which made `window` made (on its
+// display connection), such as a window the host placed in its own to hold a plug-in's view.
+bool isFocusOnWindowOfSameProgram (WindowId window);
 } // namespace xdisplay
