@@ -106,6 +106,9 @@ TEST_F (EditorAmongOtherWindowsTest, AnEditorOpeningInAHostLeavesTheKeysWhereThe
         xdisplay::OtherApplication host ("a host", { 200, 150, 1500, 900 });
         auto& active = c.hostActive ? host : other;
         ASSERT_TRUE (active.activate()) << c.what;
+        // Keys go to the window under the pointer when it lies inside the focused one; the pointer
+        // rests outside both.
+        xdisplay::movePointer ({ 5, 1195 });
 
         editor = std::make_unique<ZentrikAudioProcessorEditor> (*processor);
         show (*editor, host.getWindow());

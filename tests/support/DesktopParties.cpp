@@ -76,28 +76,23 @@ WindowManager::WindowManager()
     if (pid <= 0 || ! pumpUntil ([&] { return isRunning() || waitpid (pid, nullptr, WNOHANG) == pid; }, 20.0))
         return;
 
-    // It names itself before it has finished starting, and a window mapped meanwhile waits for its
-    // next event: it is ready once a window mapped now shows, woken by a root property change.
+    // It names itself before it has finished starting: it is ready once a window mapped now shows.
+    keepWindowManagerAwake (true);
     auto probe = XCreateSimpleWindow (d, DefaultRootWindow (d), 0, 0, 10, 10, 0, 0, 0);
     XMapWindow (d, probe);
     XSync (d, False);
-    const auto nudge = XInternAtom (d, "_CORVANE_TEST_NUDGE", False);
-    long count = 0;
     pumpUntil ([&]
     {
-        ++count;
-        XChangeProperty (d, DefaultRootWindow (d), nudge, XA_CARDINAL, 32, PropModeReplace,
-                         reinterpret_cast<unsigned char*> (&count), 1);
         XWindowAttributes attributes {};
         return XGetWindowAttributes (d, probe, &attributes) != 0 && attributes.map_state == IsViewable;
     }, 20.0);
     XDestroyWindow (d, probe);
-    XDeleteProperty (d, DefaultRootWindow (d), nudge);
     XSync (d, False);
 }
 
 WindowManager::~WindowManager()
 {
+    keepWindowManagerAwake (false);
     if (pid > 0)
     {
         kill (pid, SIGTERM);

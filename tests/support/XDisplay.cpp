@@ -201,6 +201,29 @@ void typeKey (const char* keyName, bool press)
     }
 }
 
+namespace
+{
+bool wakingWindowManager = false;
+
+void wakeWindowManager()
+{
+    if (auto* d = display(); d != nullptr && wakingWindowManager)
+    {
+        static const auto nudge = XInternAtom (d, "_CORVANE_TEST_NUDGE", False);
+        static long count = 0;
+        ++count;
+        XChangeProperty (d, DefaultRootWindow (d), nudge, XA_CARDINAL, 32, PropModeReplace,
+                         reinterpret_cast<unsigned char*> (&count), 1);
+        XFlush (d);
+    }
+}
+} // namespace
+
+void keepWindowManagerAwake (bool on)
+{
+    wakingWindowManager = on;
+}
+
 bool pumpUntil (const std::function<bool()>& done, double seconds)
 {
     const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
@@ -216,6 +239,7 @@ bool pumpUntil (const std::function<bool()>& done, double seconds)
         if (juce::Time::getMillisecondCounterHiRes() > end)
             return false;
 
+        wakeWindowManager();
         juce::Thread::sleep (5);
     }
 }

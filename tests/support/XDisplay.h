@@ -44,6 +44,11 @@ void sendKey (WindowId, const char* keyName, bool press);
 // keyboard focus, as a user's typing does.
 void typeKey (const char* keyName, bool press);
 
+// While on, every wait below also wakes the window manager (with a change of a property of the
+// root window) so that it handles what it was sent. A manager that has read a request from the
+// display along with another can leave it until its next event, such as a window's mapping.
+void keepWindowManagerAwake (bool);
+
 // Waits, delivering the framework's messages, until `done` holds or `seconds` have passed;
 // returns whether it holds.
 bool pumpUntil (const std::function<bool()>& done, double seconds = 10.0);

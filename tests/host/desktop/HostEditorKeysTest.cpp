@@ -106,6 +106,9 @@ TEST_F (HostEditorKeysTest, TheEditorTakesNoKeysFromTheHostsWindowAsItOpens)
     const auto window = windowOf (hostWindow);
     xdisplay::activateWindow (window);
     ASSERT_TRUE (xdisplay::pumpUntil ([&] { return xdisplay::getFocusedWindow() == window; })) << "the host's window has the keys";
+    // Keys go to the window under the pointer when it lies inside the focused one; the pointer
+    // rests outside the host's window.
+    xdisplay::movePointer ({ 5, 1195 });
 
     std::unique_ptr<juce::AudioProcessorEditor> hostEditor (plugin->createEditor());
     ASSERT_NE (hostEditor, nullptr);
