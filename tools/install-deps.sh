@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     g++-mingw-w64-x86-64-posix # the syntax check of the Windows branches
+    openbox  # the window manager some desktop tests run under
 )
 
 missing=()

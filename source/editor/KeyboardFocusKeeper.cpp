@@ -1,9 +1,11 @@
 #include "editor/KeyboardFocusKeeper.h"
 
+#include "platform/KeyboardFocus.h"
+
 namespace
 {
-// About a second of the editor's 33 ms ticks.
-constexpr int openingTicksToAsk = 30;
+// How long the window asks for the keys after it opens or a dialog closes.
+constexpr double askingTimeMs = 1000.0;
 
 void keepFromTakingKeys (juce::Component& parent, const juce::Component& keyboard)
 {
@@ -30,10 +32,6 @@ void KeyboardFocusKeeper::keepControlsFromTakingKeys()
 
 bool KeyboardFocusKeeper::mayTakeKeysFrom (const juce::Component* focused) const
 {
-    // A dialog in front of the window has the keys (its buttons answer Return and Escape).
-    if (keyboard.isCurrentlyBlockedByAnotherModalComponent())
-        return false;
-
     if (focused == nullptr)
         return true;
 
@@ -46,8 +44,8 @@ bool KeyboardFocusKeeper::mayTakeKeysFrom (const juce::Component* focused) const
 
 void KeyboardFocusKeeper::askForKeys()
 {
-    openingTicks = 0;
-    keyboardHasHadKeys = false;
+    askedAtMs = juce::Time::getMillisecondCounterHiRes();
+    asking = true;
 }
 
 void KeyboardFocusKeeper::poll()
@@ -55,31 +53,43 @@ void KeyboardFocusKeeper::poll()
     if (! editor.isShowing())
         return;
 
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+    if (askedAtMs <= 0.0)
+        askedAtMs = now;
+
+    // A dialog in front of the window has the keys (its buttons answer Return and Escape).
+    const auto blocked = keyboard.isCurrentlyBlockedByAnotherModalComponent();
+    if (wasBlocked && ! blocked)
+        askForKeys();
+    wasBlocked = blocked;
+    if (blocked)
+        return;
+
+    if (asking && now - askedAtMs > askingTimeMs)
+        asking = false;
+
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
     if (focused == &keyboard)
     {
-        keyboardHasHadKeys = true;
+        asking = false;
         return;
     }
 
-    if (! mayTakeKeysFrom (focused))
+    auto* peer = editor.getPeer();
+    if (peer == nullptr || ! mayTakeKeysFrom (focused))
         return;
 
-    // Active with the keys on nothing or on the window itself: a dialog has just closed, the
-    // window's own title bar was clicked, or the window took the keys as it came to the front
-    // (the Standalone app's window does, just after it opens).
-    if (auto* peer = editor.getPeer(); peer != nullptr && peer->isFocused())
+    // The window is the active one, with the keys on nothing or on the window itself: a dialog has
+    // just closed, or its title bar was clicked. The display is not asked for anything.
+    if (peer->isFocused())
     {
         keyboard.grabKeyboardFocus();
         return;
     }
 
-    // Just opened: a window manager that brings new windows to the front does this itself, but
-    // without one (or with one that opens them behind) nothing would, and the keys would not
-    // play until a piano key was clicked.
-    if (! keyboardHasHadKeys && openingTicks < openingTicksToAsk)
-    {
-        ++openingTicks;
+    // Just opened (or a dialog has just closed) with nobody's window holding the keys: without a
+    // window manager nothing would give them to the window, and the keys would not play until a
+    // piano key was clicked.
+    if (asking && platform::isKeyboardFocusOnNoWindow())
         keyboard.grabKeyboardFocus();
-    }
 }

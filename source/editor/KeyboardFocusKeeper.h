@@ -2,9 +2,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Keeps the computer keys on the on-screen keyboard whenever the editor's window is active: from
-// the moment the window opens, after a click on any control, after the window comes back to the
-// front or a dialog closes. Only a text field being typed into keeps the keys for itself.
+// Keeps the computer keys on the on-screen keyboard while the editor's own window is the active
+// one: after a click on any control, after the window comes back to the front, after a dialog or
+// menu of the app closes. Only a text field being typed into keeps the keys for itself. The editor
+// never takes the keys from another application's window nor from its host's: it asks the display
+// for them only for a second after it opens (or after a dialog or menu closes) and only while no
+// window at all has them, as happens without a window manager.
 class KeyboardFocusKeeper
 {
 public:
@@ -15,9 +18,7 @@ public:
     // click that button again). Called once the editor has built its controls.
     void keepControlsFromTakingKeys();
 
-    // Called on every tick of the editor's timer: gives the keyboard the keys when the window has
-    // just opened, or is active with the keys on nothing or on the window itself (a click on the
-    // Standalone app's title bar gives them to the window).
+    // Called on every tick of the editor's timer.
     void poll();
 
     // Asks for the keys again as when the window opened: a dialog of the editor's has closed, and
@@ -30,8 +31,12 @@ private:
 
     juce::Component& editor;
     juce::Component& keyboard;
-    // Ticks spent asking for the keys since the window opened; the window stops asking after a
-    // second, so a window that the desktop does not let to the front never keeps pulling.
-    int openingTicks = 0;
-    bool keyboardHasHadKeys = false;
+    // When the window started asking for the keys (0: it has not been shown yet). The request ends
+    // once the keyboard has had the keys, and runs out a second later whatever happens meanwhile,
+    // so a window that the desktop does not let to the front never keeps pulling.
+    double askedAtMs = 0.0;
+    bool asking = true;
+    // A dialog or menu (the editor's own, or the Standalone app's) stood in front of the keyboard
+    // at the last tick: closing, it hands the display's keys to nobody.
+    bool wasBlocked = false;
 };

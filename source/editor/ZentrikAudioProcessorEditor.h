@@ -5,6 +5,7 @@
 #include "editor/components/ArpPatternView.h"
 #include "editor/components/DragMidiZone.h"
 #include "editor/components/MotionLaneView.h"
+#include "editor/components/OnScreenKeyboard.h"
 #include "editor/components/OscSelector.h"
 #include "editor/components/PresetBox.h"
 #include "editor/components/RibbonStrip.h"
@@ -225,7 +226,7 @@ public:
     juce::Rectangle<int> seqMatrixArea;
     std::vector<juce::Component*> seqControls;
     std::vector<std::unique_ptr<MotionLaneView>> motionLanes;
-    juce::MidiKeyboardComponent keyboard;
+    OnScreenKeyboard keyboard;
     RibbonStrip ribbon;
     ArpPatternView arpPatternView;
     juce::TextButton arpPatternsButton { "PATTERNS" };

@@ -97,6 +97,37 @@ protected:
 
     static void clickOn (juce::Component& target) { clickOn (target, target.getLocalBounds().getCentre()); }
 
+    // A window of this process on the desktop that shows a pop-up menu of its own, or null.
+    static juce::Component* menuWindowOnDesktop()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != nullptr && c->getName() == "menu" && c->isShowing())
+                return c;
+        return nullptr;
+    }
+
+    // The item of an open menu that reads `text`, as a screen reader finds it.
+    static juce::Component* menuItem (juce::Component& menu, const juce::String& text)
+    {
+        for (auto* item : menu.getChildren())
+            if (auto* handler = item->getAccessibilityHandler(); handler != nullptr && handler->getTitle() == text)
+                return item;
+        return nullptr;
+    }
+
+    template <typename Type>
+    static Type* desktopWindowOfType()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = dynamic_cast<Type*> (desktop.getComponent (i)); c != nullptr && c->isShowing())
+                return c;
+        return nullptr;
+    }
+
+    bool keyboardHasTheKeys() const { return editor->keyboard.hasKeyboardFocus (false); }
+
     WindowId window = 0;
 };
 } // namespace
@@ -313,4 +344,143 @@ TEST_F (EditorOnDesktopTest, ACaptionIsDimmedExactlyWhileItsControlIsDisabled)
                 << " while the control is " << (enabled ? "enabled" : "disabled");
         }
     }
+}
+
+TEST_F (EditorOnDesktopTest, ReleasingAComputerKeyEndsTheNoteItStartedWhateverTheOctaveDid)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    // What happens while keys are held: keys go down or up, the octave buttons are clicked. Each
+    // row then checks which notes sound.
+    struct Step
+    {
+        const char* action; // "+a" holds "a", "-a" lets it go, "OCT +" and "OCT -" click the buttons
+        std::vector<int> sounding;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+    };
+
+    const Case cases[] = {
+        { "OCT + under a held key", { { "+a", { 48 } }, { "OCT +", { 48 } }, { "-a", {} } } },
+        { "OCT - under a held key", { { "+a", { 60 } }, { "OCT -", { 60 } }, { "-a", {} } } },
+        { "two octaves and a second key", { { "+a", { 48 } }, { "OCT +", { 48 } }, { "+d", { 48, 64 } }, { "OCT +", { 48, 64 } },
+                                            { "-a", { 64 } }, { "-d", {} } } },
+        // After OCT - the upper C of the held "k" is the note "a" held before: one note for two
+        // keys, ended by the last of them.
+        { "two keys on one note", { { "OCT -", {} }, { "OCT -", {} }, { "+a", { 48 } }, { "OCT -", { 48 } }, { "+k", { 48 } },
+                                    { "-a", { 48 } }, { "-k", {} }, { "OCT +", {} }, { "OCT +", {} } } },
+    };
+
+    auto sounding = [&]
+    {
+        std::vector<int> notes;
+        for (int n = 0; n < 128; ++n)
+            if (processor->keyboardState.isNoteOn (1, n))
+                notes.push_back (n);
+        return notes;
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto& step : c.steps)
+        {
+            const juce::String action (step.action);
+            if (action.startsWith ("OCT"))
+            {
+                auto& button = action == "OCT +" ? editor->keyboardOctaveUpButton : editor->keyboardOctaveDownButton;
+                const auto before = editor->keyboardBaseNote;
+                clickOn (button);
+                ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->keyboardBaseNote != before; })) << c.what << ": " << step.action;
+            }
+            else
+            {
+                xdisplay::typeKey (action.substring (1).toRawUTF8(), action[0] == '+');
+            }
+
+            EXPECT_TRUE (xdisplay::pumpUntil ([&] { return sounding() == step.sounding; }, 2.0))
+                << c.what << ": after " << step.action << " " << ::testing::PrintToString (sounding()) << " sound, "
+                << ::testing::PrintToString (step.sounding) << " should";
+        }
+
+        // Nothing lit on the strip, nothing left for the processor to play.
+        EXPECT_TRUE (noNoteOn()) << c.what;
+    }
+}
+
+TEST_F (EditorOnDesktopTest, AClickOnAControlLeavesTheKeysWithTheKeyboard)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+    // The editor's timer hands the keys back to the keyboard too; stopped, what is seen after a
+    // click is what the click itself did.
+    editor->stopTimer();
+
+    auto* master = editor->findControl ("MASTER");
+    auto* sync = editor->findControl ("PH_SYNC");
+    ASSERT_NE (master, nullptr);
+    ASSERT_NE (sync, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        juce::Component& control;
+        std::function<bool()> done;
+        int lowestKey;
+    };
+
+    const Case cases[] = {
+        { "OCT +", editor->keyboardOctaveUpButton, [&] { return editor->keyboardBaseNote == 60; }, 60 },
+        { "OCT -", editor->keyboardOctaveDownButton, [&] { return editor->keyboardBaseNote == 48; }, 48 },
+        { "\">\"", editor->nextPresetButton, [&] { return processor->selectedPresetId.load() == 2; }, 48 },
+        { "the phaser's SYNC switch", *sync, [&] { return editortest::valueOf (*processor, "PH_SYNC") > 0.5f; }, 48 },
+        { "the MASTER knob", *master, [] { return true; }, 48 },
+        { "the ARP tab", editor->arpTab, [&] { return editor->currentPage == 2; }, 48 },
+    };
+
+    for (const auto& c : cases)
+    {
+        clickOn (c.control);
+        ASSERT_TRUE (xdisplay::pumpUntil (c.done)) << "the click on " << c.what << " did its work";
+        EXPECT_TRUE (keyboardHasTheKeys()) << "the click on " << c.what << " took the keys";
+        EXPECT_TRUE (keyPlays ("a", c.lowestKey)) << "after a click on " << c.what;
+    }
+}
+
+TEST_F (EditorOnDesktopTest, ComputerKeysPlayAgainAfterTheMenuAndTheMidiSaveDialog)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    // MENU > "Refresh List": the menu is a window of its own, which takes the display's keys
+    // when clicked and leaves them to nobody as it closes.
+    clickOn (editor->presetMenuButton);
+    juce::Component* menu = nullptr;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (menu = menuWindowOnDesktop()) != nullptr; }, 2.0)) << "MENU opens its menu";
+    auto* refresh = menuItem (*menu, "Refresh List");
+    ASSERT_NE (refresh, nullptr);
+    // A menu takes no click in its first quarter of a second.
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
+    clickOn (*refresh);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return menuWindowOnDesktop() == nullptr; })) << "the menu closes";
+    EXPECT_TRUE (keyPlays ("a", 48)) << "after MENU > Refresh List";
+
+    // SEQ / MOTION > SAVE .MID, left with Escape.
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "the desktop's own file dialog is in use";
+
+    clickOn (editor->seqTab);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->currentPage == 1; }));
+    EXPECT_TRUE (keyPlays ("a", 48)) << "after a click on the SEQ / MOTION tab";
+    clickOn (editor->saveMidiButton);
+    juce::FileChooserDialogBox* chooser = nullptr;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (chooser = desktopWindowOfType<juce::FileChooserDialogBox>()) != nullptr; }))
+        << "SAVE .MID opens its dialog";
+    const auto chooserWindow = windowOf (*chooser);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return chooser->getPeer() != nullptr && chooser->getPeer()->isFocused(); }))
+        << "the dialog has the keys";
+    EXPECT_TRUE (tap (chooserWindow, "Escape", [&] { return desktopWindowOfType<juce::FileChooserDialogBox>() == nullptr; }))
+        << "Escape closes the dialog";
+    EXPECT_TRUE (keyPlays ("a", 48)) << "after the SAVE .MID dialog was left with Escape";
 }

@@ -1,10 +1,11 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 #include "processor/ZentrikAudioProcessor.h"
-#include "support/XDisplay.h"
+#include "support/DesktopParties.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -84,6 +85,33 @@ bool waitUntilDrawn (xdisplay::WindowId window, juce::Image& reference)
         }
         return now - lastChange > 1000.0 && reference.getPixelAt (700, 1) == juce::Colour (0xff9a9ea5);
     }, 30.0);
+}
+
+// Where the app's editor draws the lowest key of its strip (C3): the lower half of a white key.
+juce::Point<int> lowestKeyPoint()
+{
+    ZentrikAudioProcessor processor;
+    ZentrikAudioProcessorEditor layout (processor);
+    const auto keyboard = layout.keyboard.getBounds();
+    const auto lowestC = layout.keyboard.getRectangleForKey (48).toNearestInt();
+    return { keyboard.getX() + lowestC.getCentreX(), keyboard.getBottom() - 10 };
+}
+
+// Clicks the screen at `where`, as the hand on the mouse does.
+void clickAt (juce::Point<int> where)
+{
+    xdisplay::movePointer (where);
+    xdisplay::pumpUntil ([] { return false; }, 0.05);
+    xdisplay::clickPointer();
+}
+
+// A window the app shows besides `known` ones (a menu, a dialog), or 0.
+xdisplay::WindowId newWindowOf (pid_t pid, const std::vector<xdisplay::WindowId>& known)
+{
+    for (auto window : xdisplay::findShownWindowsOfProcess (pid))
+        if (std::find (known.begin(), known.end(), window) == known.end())
+            return window;
+    return 0;
 }
 
 void writeReviewPicture (const juce::Image& image, const juce::String& name)
@@ -180,4 +208,105 @@ TEST (StandaloneWindowTest, TheComputerKeysPlayAsSoonAsTheWindowOpens)
     EXPECT_TRUE (xdisplay::pumpUntil (keyIsDown)) << "after a click on the title bar, \"a\" holds down the lowest C";
     xdisplay::typeKey ("a", false);
     EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! keyIsDown(); }));
+}
+
+TEST (StandaloneWindowTest, TheComputerKeysPlayAgainAfterTheAudioSettingsAreLeftWithEscape)
+{
+    if (! xdisplay::isAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    const auto keyPoint = lowestKeyPoint();
+    RunningApp app (CORVANE_STANDALONE_APP);
+    ASSERT_GT (app.pid, 0);
+
+    xdisplay::WindowId window = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
+        << "the app shows its window";
+    juce::Image reference;
+    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
+
+    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
+    auto aPlays = [&]
+    {
+        xdisplay::typeKey ("a", true);
+        const auto down = xdisplay::pumpUntil (keyIsDown, 3.0);
+        xdisplay::typeKey ("a", false);
+        const auto up = xdisplay::pumpUntil ([&] { return ! keyIsDown(); });
+        return down && up;
+    };
+    ASSERT_TRUE (aPlays()) << "\"a\" plays once the window is open";
+
+    // Options (at the left of the title bar) > "Audio/MIDI Settings...", its first item.
+    const auto bounds = xdisplay::getWindowBounds (window);
+    clickAt ({ bounds.getX() + 30, bounds.getY() + 12 });
+    xdisplay::WindowId menu = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (menu = newWindowOf (app.pid, { window })) != 0; })) << "Options opens its menu";
+    // A menu takes no click in its first quarter of a second.
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
+    const auto menuBounds = xdisplay::getWindowBounds (menu);
+    clickAt ({ menuBounds.getX() + menuBounds.getWidth() / 2, menuBounds.getY() + 12 });
+
+    xdisplay::WindowId dialog = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&]
+    {
+        dialog = newWindowOf (app.pid, { window, menu });
+        return dialog != 0 && xdisplay::getWindowBounds (dialog).getWidth() > 300;
+    })) << "the Audio/MIDI Settings dialog opens";
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
+    writeReviewPicture (xdisplay::grabWindow (dialog), "standalone-audio-settings");
+
+    xdisplay::sendKey (dialog, "Escape", true);
+    xdisplay::sendKey (dialog, "Escape", false);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return newWindowOf (app.pid, { window }) == 0; })) << "Escape closes the dialog";
+
+    EXPECT_TRUE (aPlays()) << "\"a\" plays again after the dialog, without a click";
+}
+
+TEST (StandaloneWindowTest, AnotherApplicationKeepsTheKeysItTakesFromTheApp)
+{
+    if (! xdisplay::isAvailable())
+        GTEST_SKIP() << "needs a display";
+
+    const auto keyPoint = lowestKeyPoint();
+    xdisplay::WindowManager manager;
+    ASSERT_TRUE (manager.isRunning()) << "the window manager (openbox, which tools/install-deps.sh installs) runs";
+    xdisplay::OtherApplication other ("an editor of text");
+
+    // The app's window comes to the front as it opens (the framework's windows ask for it) and plays.
+    RunningApp app (CORVANE_STANDALONE_APP);
+    ASSERT_GT (app.pid, 0);
+    xdisplay::WindowId window = 0;
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
+        << "the app shows its window";
+    juce::Image reference;
+    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
+    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
+    auto aPlays = [&]
+    {
+        xdisplay::typeKey ("a", true);
+        const auto down = xdisplay::pumpUntil (keyIsDown, 3.0);
+        xdisplay::typeKey ("a", false);
+        return xdisplay::pumpUntil ([&] { return ! keyIsDown(); }) && down;
+    };
+    ASSERT_TRUE (aPlays()) << "\"a\" plays in the app";
+
+    // The user turns to another application: every "a" goes there, and the app never pulls the
+    // keys back.
+    ASSERT_TRUE (other.activate());
+    const auto end = juce::Time::getMillisecondCounterHiRes() + 1500.0;
+    bool lit = false;
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+    {
+        const auto before = other.getKeysTyped();
+        xdisplay::typeKey ("a", true);
+        const auto arrived = xdisplay::pumpUntil ([&] { lit = lit || keyIsDown(); return other.getKeysTyped() > before; }, 1.0);
+        xdisplay::typeKey ("a", false);
+        ASSERT_TRUE (arrived) << "\"a\" went elsewhere than the other application" << (lit ? ", and the app played it" : "");
+    }
+    EXPECT_FALSE (lit) << "the app played \"a\"";
+
+    // Back in the app (its taskbar entry, a click on it), the keys play again.
+    xdisplay::activateWindow (window);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return xdisplay::isFocusIn (window); })) << "the app's window has the keys";
+    EXPECT_TRUE (aPlays()) << "\"a\" plays in the app again";
 }

@@ -2,6 +2,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -54,40 +57,53 @@ bool isAvailable()
     return display() != nullptr;
 }
 
-WindowId findShownWindowOfProcess (int pid)
+std::vector<WindowId> findShownWindowsOfProcess (int pid)
 {
     auto* d = display();
     if (d == nullptr)
-        return 0;
+        return {};
 
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    WindowId found = 0;
-    long largest = 0;
+    std::vector<std::pair<long, WindowId>> found;
 
-    if (XQueryTree (d, DefaultRootWindow (d), &root, &parent, &children, &count) != 0)
+    // A window manager puts each top-level window inside a frame of its own.
+    const std::function<void (Window, int)> search = [&] (Window under, int depth)
     {
-        for (unsigned int i = 0; i < count; ++i)
+        if (XQueryTree (d, under, &root, &parent, &children, &count) == 0)
+            return;
+
+        const std::vector<Window> windows (children, children + count);
+        if (children != nullptr)
+            XFree (children);
+        children = nullptr;
+
+        for (auto w : windows)
         {
             XWindowAttributes attributes {};
-            if (XGetWindowAttributes (d, children[i], &attributes) == 0 || attributes.map_state != IsViewable
-                || ! belongsTo (d, children[i], pid))
+            if (XGetWindowAttributes (d, w, &attributes) == 0 || attributes.map_state != IsViewable)
                 continue;
 
-            const auto area = (long) attributes.width * attributes.height;
-            if (area > largest)
-            {
-                largest = area;
-                found = children[i];
-            }
+            if (belongsTo (d, w, pid))
+                found.push_back ({ (long) attributes.width * attributes.height, w });
+            else if (depth == 0)
+                search (w, 1);
         }
-    }
+    };
+    search (DefaultRootWindow (d), 0);
 
-    if (children != nullptr)
-        XFree (children);
+    std::stable_sort (found.begin(), found.end(), [] (const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<WindowId> windows;
+    for (const auto& w : found)
+        windows.push_back (w.second);
+    return windows;
+}
 
-    return found;
+WindowId findShownWindowOfProcess (int pid)
+{
+    const auto windows = findShownWindowsOfProcess (pid);
+    return windows.empty() ? 0 : windows.front();
 }
 
 juce::Rectangle<int> getWindowBounds (WindowId window)
@@ -185,6 +201,29 @@ void typeKey (const char* keyName, bool press)
     }
 }
 
+namespace
+{
+bool wakingWindowManager = false;
+
+void wakeWindowManager()
+{
+    if (auto* d = display(); d != nullptr && wakingWindowManager)
+    {
+        static const auto nudge = XInternAtom (d, "_CORVANE_TEST_NUDGE", False);
+        static long count = 0;
+        ++count;
+        XChangeProperty (d, DefaultRootWindow (d), nudge, XA_CARDINAL, 32, PropModeReplace,
+                         reinterpret_cast<unsigned char*> (&count), 1);
+        XFlush (d);
+    }
+}
+} // namespace
+
+void keepWindowManagerAwake (bool on)
+{
+    wakingWindowManager = on;
+}
+
 bool pumpUntil (const std::function<bool()>& done, double seconds)
 {
     const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
@@ -200,6 +239,7 @@ bool pumpUntil (const std::function<bool()>& done, double seconds)
         if (juce::Time::getMillisecondCounterHiRes() > end)
             return false;
 
+        wakeWindowManager();
         juce::Thread::sleep (5);
     }
 }

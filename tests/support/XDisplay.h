@@ -5,6 +5,8 @@
 // nothing (or returns nothing) when there is no display.
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 namespace xdisplay
 {
 using WindowId = unsigned long;
@@ -13,6 +15,10 @@ bool isAvailable();
 
 // The largest window that process `pid` shows on the screen (a top-level window), or 0.
 WindowId findShownWindowOfProcess (int pid);
+
+// Every window that process `pid` shows on the screen (its top-level windows: its main window, an
+// open menu, a dialog), largest first.
+std::vector<WindowId> findShownWindowsOfProcess (int pid);
 
 // The window's place on the screen and its size; empty once it is gone.
 juce::Rectangle<int> getWindowBounds (WindowId);
@@ -37,6 +43,11 @@ void sendKey (WindowId, const char* keyName, bool press);
 // Presses or releases a key on the keyboard itself: it goes to the window that has the display's
 // keyboard focus, as a user's typing does.
 void typeKey (const char* keyName, bool press);
+
+// While on, every wait below also wakes the window manager (with a change of a property of the
+// root window) so that it handles what it was sent. A manager that has read a request from the
+// display along with another can leave it until its next event, such as a window's mapping.
+void keepWindowManagerAwake (bool);
 
 // Waits, delivering the framework's messages, until `done` holds or `seconds` have passed;
 // returns whether it holds.

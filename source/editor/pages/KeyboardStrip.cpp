@@ -46,8 +46,8 @@ void ZentrikAudioProcessorEditor::setKeyboardBaseNote (int note)
     keyboard.setAvailableRange (base, base + shownKeys);
     keyboard.setLowestVisibleKey (base);
     // The computer keys ("a" = C) play from the lowest C the strip shows, so they sound the keys
-    // on screen.
-    keyboard.setKeyPressBaseOctave ((base + 11) / 12);
+    // on screen. A key held meanwhile keeps the note it started.
+    keyboard.setComputerKeyBaseNote ((base + 11) / 12 * 12);
 
     keyboardOctaveDownButton.setEnabled (base > lowestBaseNote);
     keyboardOctaveUpButton.setEnabled (base < highestBaseNote);

@@ -1,0 +1,85 @@
+#include "editor/components/OnScreenKeyboard.h"
+
+namespace
+{
+// The velocity of a computer key; the editor gives the mouse the same strength.
+constexpr float computerKeyVelocity = 0.8f;
+} // namespace
+
+OnScreenKeyboard::OnScreenKeyboard (juce::MidiKeyboardState& stateToUse, Orientation keyboardOrientation)
+    : juce::MidiKeyboardComponent (stateToUse, keyboardOrientation), state (stateToUse)
+{
+    // The keys are this class's own; the framework's copy of them would look notes up again.
+    clearKeyMappings();
+    heldNotes.fill (noNote);
+}
+
+void OnScreenKeyboard::setComputerKeyBaseNote (int note)
+{
+    computerKeyBaseNote = note;
+}
+
+bool OnScreenKeyboard::isHeldByAnotherKey (int keyIndex, int note) const
+{
+    for (int i = 0; i < numKeys; ++i)
+        if (i != keyIndex && heldNotes[(size_t) i] == note)
+            return true;
+    return false;
+}
+
+bool OnScreenKeyboard::keyStateChanged (bool)
+{
+    bool used = false;
+    for (int i = 0; i < numKeys; ++i)
+    {
+        const auto down = juce::KeyPress (keyCharacters[i], 0, 0).isCurrentlyDown();
+        auto& held = heldNotes[(size_t) i];
+
+        if (down && held == noNote)
+        {
+            const auto note = computerKeyBaseNote + i;
+            if (note < 0 || note > 127)
+                continue;
+
+            // Two keys can hold one note after an octave change; it sounds once and ends with the last.
+            if (! isHeldByAnotherKey (i, note))
+                state.noteOn (getMidiChannel(), note, computerKeyVelocity);
+            held = note;
+            used = true;
+        }
+        else if (! down && held != noNote)
+        {
+            if (! isHeldByAnotherKey (i, held))
+                state.noteOff (getMidiChannel(), held, 0.0f);
+            held = noNote;
+            used = true;
+        }
+    }
+
+    return used;
+}
+
+bool OnScreenKeyboard::keyPressed (const juce::KeyPress& key)
+{
+    for (int i = 0; i < numKeys; ++i)
+        if (key == juce::KeyPress (keyCharacters[i], 0, 0))
+            return true;
+    return false;
+}
+
+void OnScreenKeyboard::releaseComputerKeys()
+{
+    for (auto& held : heldNotes)
+    {
+        if (held != noNote)
+            state.noteOff (getMidiChannel(), held, 0.0f);
+        held = noNote;
+    }
+}
+
+void OnScreenKeyboard::focusLost (FocusChangeType cause)
+{
+    // Where the keys go next, their releases do not come here.
+    releaseComputerKeys();
+    juce::MidiKeyboardComponent::focusLost (cause);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_audio_utils/juce_audio_utils.h>
+
+#include <array>
+
+// The keyboard strip's piano keys. The computer keys play it as the framework's keyboard does
+// ("a" the lowest C shown, "w" its C#, up to ";" the E an octave and a third above), but each
+// computer key remembers the note it started and its release ends that very note: the octave can
+// move under a held key (OCT + and OCT - keep the keys while they are clicked), and the release
+// must not look its note up again under the new octave.
+class OnScreenKeyboard : public juce::MidiKeyboardComponent
+{
+public:
+    OnScreenKeyboard (juce::MidiKeyboardState&, Orientation);
+
+    // The note "a" plays from the next key press on; keys already held keep their notes.
+    void setComputerKeyBaseNote (int note);
+    int getComputerKeyBaseNote() const noexcept { return computerKeyBaseNote; }
+
+    bool keyStateChanged (bool isKeyDown) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void focusLost (FocusChangeType) override;
+
+    // Ends every note a computer key holds (the keys themselves may still be down).
+    void releaseComputerKeys();
+
+private:
+    static constexpr const char* keyCharacters = "awsedftgyhujkolp;";
+    static constexpr int numKeys = 17;
+    static constexpr int noNote = -1;
+
+    bool isHeldByAnotherKey (int keyIndex, int note) const;
+
+    juce::MidiKeyboardState& state;
+    int computerKeyBaseNote = 48;
+    std::array<int, numKeys> heldNotes;
+};
