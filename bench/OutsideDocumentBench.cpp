@@ -200,6 +200,8 @@ std::vector<Case> makeCases()
           { return restore (p, "<PARAMS program=\"7\">" + repeated ("<PARAM id=\"CUTOFF\" base64:value=\"300000000.A\"/>", 8) + "</PARAMS>"); } },
         { "state passing: 16 MB of values at the path budget", [] (P& p, const F&)
           { return restore (p, stateRoot + repeated ("<PARAM id=\"CUTOFF\" " + costliestStateValue + "/>", 800) + "</PARAMS>"); } },
+        { "state: 16 MB, a preset path of 8 million folders", [] (P& p, const F&)
+          { return restore (p, "<PARAMS program=\"7\" userPreset=\"" + repeated ("a/", 8 * megabyte) + "\"/>"); } },
         { "preset file read: 16,000 x 32 distinct names", [] (P&, const F& h)
           { return readText (h, "n.k74preset", preset (distinctNames (16000, 32, "PARAM")), presetfiles::Format::preset); } },
         { "pack import: 16,000 x 32 distinct names", [] (P& p, const F& h)

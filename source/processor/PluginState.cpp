@@ -29,6 +29,11 @@ constexpr xmlshape::Limits stateShape { 2, xmlshape::maxAttributesPerElement, xm
                                         xmlshape::maxNamesPerDocument,
                                         longestPathBytes * longestPathBytes * longestEscapeOfOneByte };
 
+// No system opens a path of more characters than Windows' longest (32,767, through its long-path
+// prefix; Linux opens 4,095 bytes): a longer saved path names nothing the store lists, and taking
+// it apart piece by piece would cost a copy of it per piece: half a minute for a state of 1 MB.
+constexpr int longestOpenedPathCharacters = 32767;
+
 constexpr int defaultGridBase = 36;
 constexpr int minGridBase = 0;
 constexpr int maxGridBase = 96;
@@ -125,11 +130,12 @@ juce::ValueTree treeOfText (const juce::XmlElement& root, const juce::Identifier
 }
 
 // A saved relative path, taken piece by piece: a piece that could lead elsewhere (".", "..", a
-// root or a drive) makes it name nothing. "~" and ":" are ordinary characters of a file name here;
-// the framework would read a leading "~" as a home folder, so pieces are appended as text.
+// root or a drive), or a path no system opens, makes it name nothing. "~" and ":" are ordinary
+// characters of a file name here; the framework would read a leading "~" as a home folder, so
+// pieces are appended as text.
 juce::File resolveInsideFolder (const juce::File& folder, const juce::String& relativePath, const char* separators)
 {
-    if (folder == juce::File() || relativePath.isEmpty())
+    if (folder == juce::File() || relativePath.isEmpty() || relativePath.length() > longestOpenedPathCharacters)
         return {};
 
     auto path = folder.getFullPathName();

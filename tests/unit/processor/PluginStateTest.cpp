@@ -352,13 +352,15 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
     const auto listed = processor->selectedPresetId.load();
     home.root.getChildFile ("x.k74preset").replaceWithText ("outside");
 
-    const std::pair<const char*, bool> cases[] {
+    const std::pair<juce::String, bool> cases[] {
         { "Pack/Lead.k74preset", true },
         { "Pack\\Lead.k74preset", true },
         { "../../x.k74preset", false },
         { "Pack/../../../x.k74preset", false },
         { "/etc/passwd", false },
         { "./Pack/Lead.k74preset", false },
+        // Longer than any path a system opens (Windows' longest is 32,767 characters).
+        { juce::String::repeatedString ("a/", 20000) + "Lead.k74preset", false },
     };
     for (const auto& [path, inside] : cases)
     {
@@ -369,13 +371,13 @@ TEST_F (PluginStateTest, UserPresetPathsOutsideThePresetFolderAreAbsent)
         });
         if (inside)
         {
-            EXPECT_EQ (processor->currentUserPresetFile, presetFolder().getChildFile ("Pack/Lead.k74preset")) << path;
-            EXPECT_EQ (processor->selectedPresetId.load(), listed) << path;
+            EXPECT_EQ (processor->currentUserPresetFile, presetFolder().getChildFile ("Pack/Lead.k74preset")) << path.substring (0, 80);
+            EXPECT_EQ (processor->selectedPresetId.load(), listed) << path.substring (0, 80);
         }
         else
         {
-            EXPECT_EQ (processor->currentUserPresetFile, juce::File()) << path;
-            EXPECT_EQ (processor->selectedPresetId.load(), 5) << path;
+            EXPECT_EQ (processor->currentUserPresetFile, juce::File()) << path.substring (0, 80);
+            EXPECT_EQ (processor->selectedPresetId.load(), 5) << path.substring (0, 80);
         }
     }
 
