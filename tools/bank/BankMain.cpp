@@ -11,6 +11,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -27,6 +28,8 @@ struct Options
     bool character = false;
     bool review = false;
     bool chordOnly = false;
+    bool balance = false;
+    bool rendersGiven = false;
     character::Overrides overrides;
 };
 
@@ -39,7 +42,12 @@ void printUsage()
                  "  --no-wav            measure only\n"
                  "  --tail SECONDS      extra time rendered for listening (default 1.5; not measured)\n"
                  "  --twins             instead: how far apart the presets sound on one held triad (dB, see its header)\n"
-                 "  --renders N         --twins renders each preset in two sets of N (default 4)\n"
+                 "  --renders N         --twins renders each preset in two sets of N (default 4, at most 20);\n"
+                 "                      --balance renders each preset N times and shows the lowest and highest\n"
+                 "                      single render beside the median\n"
+                 "  --balance           print only the held chord's broadband balance ('broad' below) and its\n"
+                 "                      width ('side': the side signal against the mid in dB), the renders\n"
+                 "                      spread over the cores (no WAV)\n"
                  "  --character         print each preset's character measures instead (no WAV; see\n"
                  "                      tools/bank/CharacterMeasures.h for what each column plays)\n"
                  "  ID=VALUE            a parameter value (own units) set after the preset\n"
@@ -49,6 +57,13 @@ void printUsage()
                  "  --chord             print only the held chord's measures of --review (no WAV)\n"
                  "  --random            with --review or --chord: voices draw afresh on every render (by\n"
                  "                      default they are seeded, and every run prints the same figures)\n"
+                 "'L-R dB' is the held chord's left against its right band by band (third-octave bands within\n"
+                 "30 dB of the loudest, averaged), 'broad' the same as a listener hears the whole sound: the RMS\n"
+                 "of left against right of C3-E3-G3 held "
+              << review::balanceHeldSeconds << " s, the median of " << review::balanceRenders << " renders ("
+              << review::doubtfulBalanceRenders << " when those put it more than "
+              << review::doubtfulBalanceDb << " dB\n"
+                 "from the middle) that always draw their voices afresh, so it moves a little from one run to the next.\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"
@@ -95,7 +110,12 @@ bool parseArguments (const juce::StringArray& args, Options& options)
         else if (arg == "--twins")
             options.twinReport = true;
         else if (arg == "--renders" && i + 1 < args.size())
-            options.renders = juce::jlimit (1, 20, args[++i].getIntValue());
+        {
+            options.renders = juce::jlimit (1, 1024, args[++i].getIntValue());
+            options.rendersGiven = true;
+        }
+        else if (arg == "--balance")
+            options.balance = true;
         else if (arg == "--character")
             options.character = true;
         else if (arg == "--review")
@@ -158,8 +178,8 @@ int printCharacter (const Options& options)
 // held triad, C2 and C4, lone pulses on the held triad and C4, jumps over the chord phrase.
 int printReview (const Options& options)
 {
-    std::printf ("%4s  %-26s %7s %5s %7s %6s %7s %7s %7s %7s %6s %6s %7s\n", "#", "name", "chorddB", "held", "<20Hz%",
-                 "L-R dB", "C2<20%", "C4<20%", "C6-C2dB", "dc%", "clip%", "pulses", "jumps");
+    std::printf ("%4s  %-26s %7s %5s %7s %6s %6s %7s %7s %7s %7s %6s %6s %7s\n", "#", "name", "chorddB", "held", "<20Hz%",
+                 "L-R dB", "broad", "C2<20%", "C4<20%", "C6-C2dB", "dc%", "clip%", "pulses", "jumps");
     if (options.writeWav && ! options.folder.createDirectory())
     {
         std::cerr << "cannot create " << options.folder.getFullPathName() << "\n";
@@ -179,9 +199,9 @@ int printReview (const Options& options)
                                                  std::pair { "_phrase", &renders.phrase }, std::pair { "_dense", &renders.dense } })
                 writeWav (options.folder.getChildFile (name + suffix + ".wav"), *audio);
         }
-        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f %7.2f %7.2f %7.1f %7.2f %6.2f %6d %7d%s\n", index,
+        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f %6.1f %7.2f %7.2f %7.1f %7.2f %6.2f %6d %7d%s\n", index,
                      getFactoryPresets()[(size_t) index].name, f.chordLevelDb, f.chordHeldSeconds, 100.0f * f.chordSubsonic,
-                     f.chordLeftDb, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic, f.highOverBassDb,
+                     f.chordLeftDb, f.chordBroadLeftDb, 100.0f * f.bassSubsonic, 100.0f * f.noteSubsonic, f.highOverBassDb,
                      100.0f * f.noteOffset, 100.0f * f.denseClipped, f.lonePulses, f.phraseJumps,
                      f.finite ? "" : "  NOT FINITE");
         std::fflush (stdout);
@@ -203,23 +223,60 @@ int printReview (const Options& options)
     return 0;
 }
 
-// The held chord's level, how long it was held, its share below 20 Hz and its balance.
+// The held chord's level, how long it was held, its share below 20 Hz and its balance, band by
+// band and broadband.
 int printChord (const Options& options)
 {
-    std::printf ("%4s  %-26s %7s %5s %7s %6s\n", "#", "name", "chorddB", "held", "<20Hz%", "L-R dB");
+    std::printf ("%4s  %-26s %7s %5s %7s %6s %6s\n", "#", "name", "chorddB", "held", "<20Hz%", "L-R dB", "broad");
     for (int index : options.indices)
     {
         const auto chord = review::renderChord (index, options.overrides);
-        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f\n", index, getFactoryPresets()[(size_t) index].name,
+        std::printf ("%4d  %-26.26s %7.1f %5.0f %7.2f %6.1f %6.1f\n", index, getFactoryPresets()[(size_t) index].name,
                      review::loudestRmsDb (chord), review::heldSecondsOf (chord), 100.0f * review::lowPassShare (chord),
-                     review::leftOverRightDb (chord));
+                     review::leftOverRightDb (chord), review::heldChordBalance (index, options.overrides).leftDb);
         std::fflush (stdout);
+    }
+    return 0;
+}
+
+// The held chord's broadband balance alone, and its width. With --renders, each preset gets that
+// many renders and the lowest and highest single render are shown beside the median.
+int printBalance (const Options& options)
+{
+    const auto& bank = getFactoryPresets();
+    if (! options.rendersGiven)
+    {
+        const auto balances = review::heldChordBalances (options.indices, options.overrides);
+        std::printf ("%4s  %-26s %6s %6s %7s\n", "#", "name", "broad", "side", "renders");
+        for (size_t i = 0; i < options.indices.size(); ++i)
+            std::printf ("%4d  %-26.26s %6.2f %6.1f %7d\n", options.indices[i], bank[(size_t) options.indices[i]].name,
+                         balances[i].leftDb, balances[i].sideDb, balances[i].renders);
+        return 0;
+    }
+
+    const auto renders = review::heldChordBalanceRenders (options.indices, options.overrides, options.renders);
+    std::printf ("%4s  %-26s %6s %6s %6s %6s   (median, lowest and highest of %d renders)\n", "#", "name", "broad",
+                 "low", "high", "side", options.renders);
+    for (size_t i = 0; i < options.indices.size(); ++i)
+    {
+        std::vector<float> left, side;
+        for (const auto& r : renders[i])
+        {
+            left.push_back (r.leftDb);
+            side.push_back (r.sideDb);
+        }
+        const auto [low, high] = std::minmax_element (left.begin(), left.end());
+        std::printf ("%4d  %-26.26s %6.2f %6.2f %6.2f %6.1f", options.indices[i], bank[(size_t) options.indices[i]].name,
+                     audition::median (left), *low, *high, audition::median (side));
+        std::printf ("\n");
     }
     return 0;
 }
 
 int run (const Options& options)
 {
+    if (options.balance)
+        return printBalance (options);
     if (options.chordOnly)
         return printChord (options);
     if (options.character)
@@ -286,6 +343,6 @@ int main (int argc, char* argv[])
         return 2;
     }
     if (options.twinReport)
-        return twins::printReport (options.indices, options.renders);
+        return twins::printReport (options.indices, std::min (options.renders, 20));
     return run (options);
 }

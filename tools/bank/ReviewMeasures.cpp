@@ -7,7 +7,9 @@
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace review
 {
@@ -126,6 +128,120 @@ float leftOverRightDb (const juce::AudioBuffer<float>& audio)
         ++counted;
     }
     return counted > 0 ? (float) (sum / counted) : 0.0f;
+}
+
+float broadbandLeftOverRightDb (const juce::AudioBuffer<float>& audio)
+{
+    const int length = audio.getNumSamples();
+    if (audio.getNumChannels() < 2 || length <= 0)
+        return 0.0f;
+    const double left = audition::acPower (audio.getReadPointer (0), length);
+    const double right = audition::acPower (audio.getReadPointer (1), length);
+    if (left <= 0.0 || right <= 0.0)
+        return 0.0f;
+    return (float) (10.0 * std::log10 (left / right));
+}
+
+float sideOverMidDb (const juce::AudioBuffer<float>& audio)
+{
+    const int length = audio.getNumSamples();
+    if (audio.getNumChannels() < 2 || length <= 0)
+        return -200.0f;
+    std::vector<float> mid ((size_t) length), side ((size_t) length);
+    for (int i = 0; i < length; ++i)
+    {
+        mid[(size_t) i] = audio.getSample (0, i) + audio.getSample (1, i);
+        side[(size_t) i] = audio.getSample (0, i) - audio.getSample (1, i);
+    }
+    const double m = audition::acPower (mid.data(), length), s = audition::acPower (side.data(), length);
+    return m > 0.0 && s > 0.0 ? (float) (10.0 * std::log10 (s / m)) : -200.0f;
+}
+
+juce::AudioBuffer<float> renderBalanceChord (int index, const audition::Overrides& overrides)
+{
+    // No seeding: every render is a new performance.
+    ZentrikAudioProcessor processor;
+    audition::loadPreset (processor, index, overrides);
+    return audition::play (processor, audition::heldNotes (heldChord(), velocity, balanceHeldSeconds),
+                           samplesFor (balanceHeldSeconds));
+}
+
+namespace
+{
+// Renders counts[i] fresh chords of indices[i] on every core; each render owns its processor, so
+// the renders share nothing but the read-only bank and tables.
+std::vector<std::vector<RenderBalance>> renderBalances (const std::vector<int>& indices, const std::vector<int>& counts,
+                                                        const audition::Overrides& overrides)
+{
+    std::vector<std::pair<size_t, size_t>> jobs;
+    std::vector<std::vector<RenderBalance>> figures (indices.size());
+    for (size_t i = 0; i < indices.size(); ++i)
+    {
+        figures[i].resize ((size_t) std::max (0, counts[i]));
+        for (size_t r = 0; r < figures[i].size(); ++r)
+            jobs.emplace_back (i, r);
+    }
+
+    std::atomic<size_t> next { 0 };
+    const auto work = [&]
+    {
+        for (size_t job = next++; job < jobs.size(); job = next++)
+        {
+            const auto [i, r] = jobs[job];
+            const auto chord = renderBalanceChord (indices[i], overrides);
+            figures[i][r] = { broadbandLeftOverRightDb (chord), sideOverMidDb (chord) };
+        }
+    };
+    const size_t threads = std::min (jobs.size(), (size_t) std::max (1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back (work);
+    work();
+    for (auto& thread : pool)
+        thread.join();
+    return figures;
+}
+
+Balance medianOf (const std::vector<RenderBalance>& renders)
+{
+    std::vector<float> left, side;
+    for (const auto& r : renders)
+    {
+        left.push_back (r.leftDb);
+        side.push_back (r.sideDb);
+    }
+    return { audition::median (left), audition::median (side), (int) renders.size() };
+}
+} // namespace
+
+std::vector<std::vector<RenderBalance>> heldChordBalanceRenders (const std::vector<int>& indices,
+                                                                 const audition::Overrides& overrides, int renders)
+{
+    return renderBalances (indices, std::vector<int> (indices.size(), std::max (1, renders)), overrides);
+}
+
+std::vector<Balance> heldChordBalances (const std::vector<int>& indices, const audition::Overrides& overrides)
+{
+    auto figures = heldChordBalanceRenders (indices, overrides, balanceRenders);
+
+    std::vector<int> more (indices.size(), 0);
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (std::abs (medianOf (figures[i]).leftDb) > doubtfulBalanceDb)
+            more[i] = doubtfulBalanceRenders - balanceRenders;
+    const auto extra = renderBalances (indices, more, overrides);
+
+    std::vector<Balance> balances;
+    for (size_t i = 0; i < indices.size(); ++i)
+    {
+        figures[i].insert (figures[i].end(), extra[i].begin(), extra[i].end());
+        balances.push_back (medianOf (figures[i]));
+    }
+    return balances;
+}
+
+Balance heldChordBalance (int index, const audition::Overrides& overrides)
+{
+    return heldChordBalances ({ index }, overrides).front();
 }
 
 float clippedShare (const juce::AudioBuffer<float>& audio)
@@ -341,6 +457,7 @@ Figures measure (int index, Renders* keep, const audition::Overrides& overrides)
     figures.chordHeldSeconds = (float) heldSecondsOf (chord);
     figures.chordSubsonic = lowPassShare (chord);
     figures.chordLeftDb = leftOverRightDb (chord);
+    figures.chordBroadLeftDb = heldChordBalance (index, overrides).leftDb;
 
     const auto bass = renderBass (index, overrides);
     figures.bassSubsonic = lowPassShare (bass);

@@ -54,9 +54,52 @@ float lowPassShare (const juce::AudioBuffer<float>& audio, double hz = subsonicH
 
 // Left against right in dB while the notes are held: the level difference of each third-octave
 // band within 30 dB of the loudest band, averaged over those bands; 0 in the middle, positive when
-// the sound leans left. The ear places a sound band by band, and a partial that an echo or a
-// reverb happens to reinforce on one side does not move the whole sound.
+// the sound leans left. It shows a lean spread over the spectrum that one partial, reinforced on
+// one side by an echo or a reverb, would hide; how far the whole sound leans is the broadband
+// figure below.
 float leftOverRightDb (const juce::AudioBuffer<float>& audio);
+
+// Left against right in dB as a listener hears the whole sound: the RMS of the left channel (offset
+// removed) against the right's over the whole buffer; positive when it leans left. The loudest
+// bands decide it, where the band mean above weighs a quiet band like a loud one: a chord whose
+// fundamentals lean 2 to 3 dB read 1.5 dB left here and 0.2 dB there. Over a balanceHeldSeconds
+// chord a render costs about 50 ms of one core.
+float broadbandLeftOverRightDb (const juce::AudioBuffer<float>& audio);
+
+// How wide a sound is: the power of the side signal (left minus right) against the mid (left plus
+// right) in dB, offsets removed; -200 for a mono sound, 0 for two unrelated channels.
+float sideOverMidDb (const juce::AudioBuffer<float>& audio);
+
+// The held chord's broadband balance: heldChord() held balanceHeldSeconds, the median over
+// renders whose voices draw afresh (seeded or not), because through an echo or a reverb one
+// performance can sit 1 to 3 dB from the next. Every sound gets balanceRenders; one whose median
+// of those lies more than doubtfulBalanceDb from the middle gets doubtfulBalanceRenders in all, so
+// a figure near a limit rests on its true median rather than on a lucky or an unlucky draw.
+constexpr double balanceHeldSeconds = 4.0;
+constexpr int balanceRenders = 8;
+constexpr float doubtfulBalanceDb = 1.0f;
+constexpr int doubtfulBalanceRenders = 64;
+juce::AudioBuffer<float> renderBalanceChord (int index, const audition::Overrides& overrides = {});
+
+struct Balance
+{
+    float leftDb = 0.0f;  // broadbandLeftOverRightDb, median
+    float sideDb = 0.0f;  // sideOverMidDb, median
+    int renders = 0;
+};
+
+// The presets' renders are spread over the machine's cores; in the order of the indices.
+std::vector<Balance> heldChordBalances (const std::vector<int>& indices, const audition::Overrides& overrides = {});
+Balance heldChordBalance (int index, const audition::Overrides& overrides = {});
+
+// A fixed number of renders per preset, every render's figures kept, to see how far they spread.
+struct RenderBalance
+{
+    float leftDb = 0.0f;
+    float sideDb = 0.0f;
+};
+std::vector<std::vector<RenderBalance>> heldChordBalanceRenders (const std::vector<int>& indices,
+                                                                 const audition::Overrides& overrides, int renders);
 
 // The share of the samples (either channel) that the output's soft clipper bends by more than
 // 1 dB: output above tanh (clipperBendInput).
@@ -105,7 +148,8 @@ struct Figures
     float chordLevelDb = -200.0f;  // loudest 300 ms of the held chord
     float chordHeldSeconds = 0.0f; // how long it was held before it stopped rising
     float chordSubsonic = 0.0f;    // the held chord's share below 20 Hz
-    float chordLeftDb = 0.0f;      // the held chord's left against its right
+    float chordLeftDb = 0.0f;      // the held chord's left against its right, band by band
+    float chordBroadLeftDb = 0.0f; // the same broadband, the median of balanceRenders fresh renders
     float bassSubsonic = 0.0f;     // the held C2's
     float noteSubsonic = 0.0f;     // the held C4's
     float highOverBassDb = 0.0f;   // loudest 300 ms of the held C6 against the held C2's

@@ -52,7 +52,8 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "F_DECAY", 0.8f }, { "ATTACK", 0.04f }, { "SUSTAIN", 0.9f }, { "RELEASE", 0.6f },
             { "GLIDE", 0.12f }, { "LFO1_RATE", 5.2f }, { "LFO1_DELAY", 0.5f },
             { "LFO1_PITCH", 0.15f }, { "DLY_MIX", 0.25f }, { "REV_MIX", 0.3f },
-            { "MW_DEPTH", 0.6f }, { "VELSENS", 0.6f }, { "F_SUSTAIN", 0.5f }, { "MASTER", -1.0f }
+            { "MW_DEPTH", 0.6f }, { "VELSENS", 0.6f }, { "F_SUSTAIN", 0.5f }, { "O1_PAN", 0.12f },
+            { "MASTER", -0.5f }
         } },
         { "ARTISTS/Cinematic 80s", "Heaven Choir", { // 126
             { "WAVE1", 16.0f }, { "SHAPE1", 0.55f }, { "O1_LFO_RATE", 0.3f },
@@ -68,7 +69,8 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "O3_LVL", 0.2f }, { "CUTOFF", 6000.0f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.002f },
             { "DECAY", 3.0f }, { "SUSTAIN", 0.0f }, { "RELEASE", 2.5f }, { "VELSENS", 0.6f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.25f },
-            { "REV_SIZE", 0.95f }, { "REV_MIX", 0.5f }, { "O3_FINE", 13.0f }, { "MASTER", 1.5f }
+            { "REV_SIZE", 0.95f }, { "REV_MIX", 0.45f }, { "O3_FINE", 13.0f }, { "O1_PAN", -0.3f },
+            { "MASTER", 3.1f }
         } },
         { "ARTISTS/Cinematic 80s", "Space Station", { // 128
             { "WAVE1", 14.0f }, { "SHAPE1", 0.6f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 7.0f },
@@ -238,7 +240,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "MA_RATE", 5.0f }, { "MA_LEN", 4.0f }, { "MA_SMOOTH", 1.0f }, { "MA_MODE", 1.0f },
             { "MA_S1", -0.6f }, { "MA_S3", 0.6f }, { "MA_S4", 0.3f }, { "PH_MIX", 0.5f },
             { "PH_RATE", 0.05f }, { "PH_FEEDBACK", 0.4f }, { "REV_SIZE", 0.95f },
-            { "REV_MIX", 0.3f }, { "O1_PAN", 0.35f }, { "MASTER", -2.5f }
+            { "REV_MIX", 0.3f }, { "O1_PAN", 0.25f }, { "MASTER", -2.9f }
         } },
         { "ARTISTS/Cosmic 70s", "Big Modular Bass", { // 143
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
@@ -271,7 +273,7 @@ std::vector<FactoryPreset> makeArtistSoundsEarly()
             { "CUTOFF", 4000.0f }, { "RESO", 0.25f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 1.5f },
             { "ATTACK", 0.01f }, { "DECAY", 2.0f }, { "SUSTAIN", 0.7f }, { "RELEASE", 2.0f },
             { "CHORUS", 1.0f }, { "DLY_TIME", 0.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
-            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "O1_PAN", -0.1f }, { "MASTER", 1.0f }
+            { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "O1_PAN", -0.25f }, { "MASTER", 1.6f }
         } },
     };
 }

@@ -22,7 +22,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "RELEASE", 4.0f }, { "LFO1_RATE", 0.09f }, { "LFO1_FILTER", 0.25f }, { "O3_ON", 1.0f },
             { "O3_WAVE", 14.0f }, { "O3_LVL", 0.45f }, { "O3_LFO_RATE", 0.07f }, { "O3_LFO_SHP", 0.6f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "PH_RATE", 0.05f }, { "PH_MIX", 0.35f },
-            { "MASTER", -6.5f }
+            { "O1_PAN", 0.1f }, { "MASTER", -6.1f }
         } },
         { "ARTISTS/Berlin School", "Train Pluck", { // 149
             { "WAVE1", 1.0f }, { "WAVE2", 0.0f }, { "DETUNE", -6.0f }, { "OSC2LVL", 0.8f },
@@ -66,7 +66,8 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "OSC2_SEMI", 12.0f },
             { "OSC2LVL", 0.35f }, { "CUTOFF", 3000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.1f },
             { "ATTACK", 0.45f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.9f }, { "RELEASE", 1.2f },
-            { "LFO2_RATE", 0.6f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "MASTER", -1.5f }
+            { "LFO2_RATE", 0.6f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.12f },
+            { "MASTER", -1.0f }
         } },
         // ---- ARTISTS/Ambient Music ----
         { "ARTISTS/Ambient Music", "Airport Piano", { // 155
@@ -83,7 +84,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "CUTOFF", 1800.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.2f }, { "F_DECAY", 0.6f },
             { "F_SUSTAIN", 0.2f }, { "DECAY", 1.2f }, { "SUSTAIN", 0.2f }, { "RELEASE", 1.5f },
             { "DLY_TIME", 0.0f }, { "DLY_FB", 0.4f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.8f },
-            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "O1_PAN", 0.0f }, { "MASTER", 2.0f }
+            { "REV_MIX", 0.35f }, { "DIRT_WOW", 0.1f }, { "O1_PAN", 0.12f }, { "MASTER", 2.5f }
         } },
         { "ARTISTS/Ambient Music", "Ascent Pad", { // 157
             { "WAVE1", 3.0f }, { "WAVE2", 0.0f }, { "DETUNE", 12.0f }, { "OSC1LVL", 0.7f },
@@ -100,7 +101,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "SUSTAIN", 1.0f }, { "RELEASE", 4.0f }, { "LFO1_RATE", 0.12f }, { "LFO1_FILTER", 0.35f },
             { "NOISE_TYPE", 1.0f }, { "NOISE_COLOR", 0.3f },
             { "REV_SIZE", 0.95f }, { "REV_MIX", 0.6f }, { "PH_RATE", 0.05f }, { "PH_MIX", 0.4f },
-            { "KEYTRK", 0.8f }, { "O1_PAN", 0.15f }, { "MASTER", -6.7f }
+            { "KEYTRK", 0.8f }, { "O1_PAN", 0.3f }, { "MASTER", -6.1f }
         } },
         { "ARTISTS/Ambient Music", "Drone 1-1", { // 159
             { "WAVE1", 15.0f }, { "WAVE2", 4.0f }, { "SHAPE1", 0.2f }, { "OSC2_SEMI", -12.0f },
@@ -127,7 +128,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "ARP_TRANSPOSE", 12.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 0.0f }, { "ARP_P2", 0.0f },
             { "ARP_P5", 2.0f }, { "ARP_P7", 0.0f }, { "ARP_P10", 0.0f }, { "ARP_P12", 0.0f },
             { "ARP_P16", 0.0f }, { "DLY_FB", 0.55f }, { "DLY_MIX", 0.35f }, { "REV_SIZE", 0.9f },
-            { "REV_MIX", 0.5f }, { "MASTER", 1.5f }
+            { "REV_MIX", 0.5f }, { "O1_PAN", -0.12f }, { "MASTER", 2.0f }
         } },
         // ---- ARTISTS/Electro Pioneers ----
         { "ARTISTS/Electro Pioneers", "Motorway Bass", { // 162
@@ -494,7 +495,7 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
             { "F_ATTACK", 2.0f }, { "F_DECAY", 3.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 1.2f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 3.0f }, { "LFO1_RATE", 0.18f }, { "LFO1_FILTER", 0.25f },
             { "NOISE_TYPE", 3.0f }, { "REV_SIZE", 0.9f }, { "REV_MIX", 0.5f }, { "DIRT_WOW", 0.3f },
-            { "O1_PAN", 0.15f }, { "MASTER", -6.5f }
+            { "O1_PAN", 0.22f }, { "MASTER", -6.2f }
         } },
         // ---- ARTISTS/Early 80s Synth Pop ----
         { "ARTISTS/Early 80s Synth Pop", "Only Bells", { // 209

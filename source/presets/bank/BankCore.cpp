@@ -173,12 +173,12 @@ std::vector<FactoryPreset> makeCoreSounds()
         } },
         // ---- PAD ----
         { "PAD", "Chorus Pad", { // 21
-            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f },
+            { "WAVE2", 0.0f }, { "DETUNE", 8.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 1600.0f }, { "RESO", 0.15f }, { "FENV_AMT", 0.2f }, { "F_ATTACK", 0.5f },
             { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.6f }, { "ATTACK", 0.35f }, { "DECAY", 1.0f },
             { "SUSTAIN", 0.85f }, { "RELEASE", 1.2f }, { "CHORUS", 3.0f }, { "REV_SIZE", 0.75f },
-            { "REV_MIX", 0.3f }, { "O1_PAN", 0.0f }, { "F_RELEASE", 1.2f },
-            { "DRIFT", 0.4f }, { "MASTER", -5.0f }
+            { "REV_MIX", 0.3f }, { "O1_PAN", 0.1f }, { "F_RELEASE", 1.2f },
+            { "DRIFT", 0.4f }, { "MASTER", -4.6f }
         } },
         { "PAD", "Warm Analog Pad", { // 22
             { "WAVE1", 0.0f }, { "WAVE2", 1.0f }, { "PW", 0.48f }, { "PWM", 0.3f },
@@ -189,12 +189,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "O1_PAN", 0.0f }, { "F_RELEASE", 1.5f }, { "MASTER", -3.0f }
         } },
         { "PAD", "Dark Pad", { // 23
-            { "WAVE1", 0.0f }, { "WAVE2", 3.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
+            { "WAVE2", 3.0f }, { "OSC2_SEMI", -12.0f }, { "OSC2LVL", 0.7f },
             { "CUTOFF", 450.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.15f }, { "KEYTRK", 0.3f },
             { "F_ATTACK", 1.0f }, { "F_DECAY", 2.0f }, { "F_SUSTAIN", 0.5f }, { "ATTACK", 0.6f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 2.0f }, { "LFO1_RATE", 0.15f },
             { "LFO1_FILTER", 0.1f }, { "DRIFT", 0.5f }, { "REV_SIZE", 0.85f }, { "REV_MIX", 0.35f },
-            { "O1_PAN", 0.0f }, { "CHORUS", 1.0f }, { "F_RELEASE", 2.0f }, { "MASTER", -5.5f }
+            { "O1_PAN", 0.1f }, { "CHORUS", 1.0f }, { "F_RELEASE", 2.0f }, { "MASTER", -5.1f }
         } },
         { "PAD", "Sweep Pad", { // 24
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 10.0f }, { "OSC2LVL", 0.8f },
@@ -327,12 +327,12 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "MASTER", -1.5f }
         } },
         { "BRASS & STRINGS", "String Ensemble", { // 40
-            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.8f },
+            { "WAVE2", 0.0f }, { "DETUNE", -10.0f }, { "OSC2LVL", 0.8f },
             { "O3_ON", 1.0f }, { "O3_OCT", 1.0f }, { "O3_LVL", 0.35f }, { "CUTOFF", 3000.0f },
             { "RESO", 0.05f }, { "FENV_AMT", 0.0f }, { "ATTACK", 0.25f }, { "SUSTAIN", 1.0f },
-            { "RELEASE", 0.8f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.05f },
+            { "RELEASE", 0.8f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.3f }, { "O1_PAN", 0.2f },
             { "DRIFT", 0.4f }, { "LFO1_RATE", 5.5f }, { "LFO1_PITCH", 0.05f },
-            { "MASTER", -5.0f }
+            { "MASTER", -4.4f }
         } },
         { "BRASS & STRINGS", "Slow Strings", { // 41
             { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
@@ -356,7 +356,7 @@ std::vector<FactoryPreset> makeCoreSounds()
             { "OSC2LVL", 0.6f }, { "RING", 0.8f }, { "CUTOFF", 8000.0f }, { "RESO", 0.0f },
             { "FENV_AMT", 0.0f }, { "ATTACK", 0.001f }, { "DECAY", 2.5f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.5f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.28f }, { "F_RELEASE", 1.5f },
-            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "O1_PAN", 0.15f }, { "MASTER", 2.0f }
+            { "VELSENS", 0.6f }, { "DRIFT", 0.0f }, { "O1_PAN", 0.3f }, { "MASTER", 2.6f }
         } },
         { "PLUCKS & BELLS", "FM Metal", { // 44
             { "WAVE1", 4.0f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 19.0f }, { "DETUNE", 35.0f },

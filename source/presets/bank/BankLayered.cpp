@@ -154,7 +154,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "MASTER", -0.5f }
         } },
         { "NEW IN V11", "Supersaw Wall x3", { // 99
-            { "WAVE1", 2.0f }, { "O1_PAN", -0.15f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },
+            { "WAVE1", 2.0f }, { "O1_PAN", 0.0f }, { "WAVE2", 2.0f }, { "O2_OCT", -1.0f },
             { "DETUNE", 0.0f }, { "O3_ON", 1.0f }, { "O3_WAVE", 2.0f }, { "O3_OCT", 1.0f },
             { "O3_LVL", 0.5f }, { "O3_PAN", 0.45f }, { "SS_DETUNE", 0.55f }, { "SS_MIX", 0.85f },
             { "CUTOFF", 5000.0f }, { "RESO", 0.1f }, { "FENV_AMT", 0.15f }, { "ATTACK", 0.02f },
@@ -163,7 +163,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "O2_SUSTAIN", 1.0f }, { "O2_RELEASE", 0.8f }, { "O3_ROUTE", 0.0f },
             { "O3_FLT_MODE", 3.0f }, { "O3_CUTOFF", 1200.0f }, { "O3_ATTACK", 0.05f },
             { "O3_SUSTAIN", 1.0f }, { "O3_RELEASE", 1.0f }, { "CHORUS", 1.0f },
-            { "DLY_MIX", 0.12f }, { "REV_MIX", 0.25f }, { "MASTER", -3.5f }
+            { "DLY_MIX", 0.12f }, { "REV_MIX", 0.25f }, { "MASTER", -4.0f }
         } },
         // ---- NEW IN V12 (ARP) ----
         { "NEW IN V12 (ARP)", "Gallop Bass Arp", { // 100
@@ -286,7 +286,7 @@ std::vector<FactoryPreset> makeLayeredSounds()
             { "SUSTAIN", 0.3f }, { "RELEASE", 1.5f }, { "LFO1_RATE", 4.5f },
             { "LFO1_PITCH", 0.08f }, { "CHORUS", 1.0f }, { "DLY_FB", 0.5f }, { "DLY_MIX", 0.3f },
             { "REV_SIZE", 0.9f }, { "REV_MIX", 0.45f }, { "O2_ROUTE", 1.0f }, { "O3_ROUTE", 1.0f },
-            { "MASTER", -2.5f }
+            { "O1_PAN", 0.2f }, { "MASTER", -1.6f }
         } },
         { "NEW IN V12 (ARP)", "Diminished Spiral", { // 113
             { "ARP_ON", 1.0f }, { "ARP_SOURCE", 1.0f }, { "ARP_SCALE", 50.0f }, { "ARP_RUN", 7.0f },

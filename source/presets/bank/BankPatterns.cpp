@@ -99,7 +99,7 @@ std::vector<FactoryPreset> makePatternSounds()
         } },
         // ---- MOTION ----
         { "MOTION", "Motion Pad", { // 59
-            { "WAVE1", 0.0f }, { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
+            { "WAVE2", 0.0f }, { "DETUNE", 9.0f }, { "OSC2LVL", 0.8f },
             { "CUTOFF", 900.0f }, { "RESO", 0.35f }, { "FENV_AMT", 0.1f }, { "ATTACK", 0.4f },
             { "SUSTAIN", 1.0f }, { "RELEASE", 1.5f }, { "CHORUS", 3.0f }, { "REV_MIX", 0.35f },
             { "MA_DEST", 1.0f }, { "MA_AMT", 0.6f }, { "MA_RATE", 3.0f }, { "MA_LEN", 8.0f },
@@ -107,7 +107,7 @@ std::vector<FactoryPreset> makePatternSounds()
             { "MA_S3", 0.2f }, { "MA_S4", 0.7f }, { "MA_S5", 1.0f }, { "MA_S6", 0.4f },
             { "MA_S7", -0.2f }, { "MA_S8", -0.6f }, { "MB_DEST", 6.0f }, { "MB_AMT", 0.6f },
             { "MB_RATE", 4.0f }, { "MB_LEN", 4.0f }, { "MB_SMOOTH", 1.0f }, { "MB_S1", -1.0f },
-            { "MB_S2", 0.0f }, { "MB_S3", 0.5f }, { "MB_S4", -0.5f }, { "MASTER", -5.0f }
+            { "MB_S3", 0.5f }, { "MB_S4", -0.5f }, { "O1_PAN", 0.12f }, { "MASTER", -4.5f }
         } },
         { "MOTION", "Trance Gate", { // 60
             { "WAVE1", 2.0f }, { "SS_DETUNE", 0.55f }, { "SS_MIX", 0.85f }, { "OSC2LVL", 0.0f },
@@ -153,11 +153,11 @@ std::vector<FactoryPreset> makePatternSounds()
             { "ATTACK", 0.3f }, { "DECAY", 1.0f }, { "SUSTAIN", 0.8f }, { "RELEASE", 1.8f },
             { "REV_SIZE", 0.85f }, { "REV_MIX", 0.4f }, { "DLY_MIX", 0.15f }, { "MA_DEST", 8.0f },
             { "MA_AMT", 0.6f }, { "MA_RATE", 3.0f }, { "MA_LEN", 8.0f }, { "MA_SMOOTH", 1.0f },
-            { "MA_S1", 0.0f }, { "MA_S2", 0.3f }, { "MA_S3", 0.6f }, { "MA_S4", 0.2f },
+            { "MA_S2", 0.3f }, { "MA_S3", 0.6f }, { "MA_S4", 0.2f },
             { "MA_S5", 0.8f }, { "MA_S6", 0.4f }, { "MA_S7", 0.1f }, { "MA_S8", 0.5f },
-            { "MB_DEST", 1.0f }, { "MB_AMT", 0.5f }, { "MB_RATE", 5.0f }, { "MB_LEN", 4.0f },
+            { "MB_DEST", 1.0f }, { "MB_RATE", 5.0f }, { "MB_LEN", 4.0f },
             { "MB_SMOOTH", 1.0f }, { "MB_MODE", 2.0f }, { "MB_S1", -0.6f }, { "MB_S2", 0.2f },
-            { "MB_S3", 0.8f }, { "MB_S4", 0.0f }, { "CHORUS", 2.0f }, { "MASTER", -0.5f }
+            { "MB_S3", 0.8f }, { "CHORUS", 2.0f }, { "O1_PAN", 0.2f }, { "MASTER", 0.4f }
         } },
         { "MOTION", "Rhythmic Wah", { // 64
             { "WAVE1", 6.0f }, { "SHAPE1", 0.4f }, { "OSC2LVL", 0.5f }, { "WAVE2", 0.0f },

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace
@@ -72,10 +73,9 @@ TEST (FactoryBankReviewTest, LittlePowerBelowHearing)
 // On the same held chord, held until it stops rising, every sound comes out about as loud as the
 // bank: its loudest 300 ms within 6 dB of the median, the sounds that once stood out with a
 // margin, and the loudest of them in the middle. Measured over its whole swell, a sound carries
-// little power below hearing too, and it sits in the middle unless its name promises movement:
-// pads and strings whose layers were panned apart while the upgrade routed them all through
-// layer 1 leaned up to 6 dB to the left.
-TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
+// little power below hearing too. (Where it sits between the speakers is held below, as a
+// listener hears it.)
+TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
 {
     const auto& bank = getFactoryPresets();
     std::vector<float> levels;
@@ -86,10 +86,6 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
         levels.push_back (review::loudestRmsDb (chord));
         EXPECT_GT (levels.back(), -60.0f);
         EXPECT_LE (review::lowPassShare (chord), subsonicShare) << "power below 20 Hz";
-        if (std::string (bank[i].name).find ("Ping-Pong") == std::string::npos)
-        {
-            EXPECT_NEAR (review::leftOverRightDb (chord), 0.0f, balanceDb) << "left against right";
-        }
     }
 
     std::vector<float> sorted = levels;
@@ -106,6 +102,30 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevelInTheMiddle)
 
     // The loudest chord once drove its sixteen-note chords into the output's soft clipper.
     EXPECT_NEAR (levels[(size_t) presetIndex ("Cross Mod Bells")], median, middleOfWindowDb);
+}
+
+// A sound sits in the middle unless its name promises movement: pads and strings whose layers
+// were panned apart while the upgrade routed them all through layer 1 leaned up to 6 dB to the
+// left. A listener places a sound by the loudness of the whole signal, which its loudest bands
+// decide, and a mean over its bands can miss it: String Ensemble's fundamentals sat 2 to 3 dB left
+// while its bands averaged 1.3 dB, Evolving Glass leaned 1.7 dB left and Antarctic Bells 1.5 dB
+// right. Measured broadband over fresh performances (the median, with more renders for a sound near
+// the limit), every held chord sits within 1.5 dB of the middle.
+TEST (FactoryBankReviewTest, HeldChordInTheMiddleAsHeard)
+{
+    const auto& bank = getFactoryPresets();
+    std::vector<int> all (bank.size());
+    std::iota (all.begin(), all.end(), 0);
+    const auto balances = review::heldChordBalances (all);
+
+    for (size_t i = 0; i < bank.size(); ++i)
+    {
+        if (std::string (bank[i].name).find ("Ping-Pong") == std::string::npos)
+        {
+            EXPECT_NEAR (balances[i].leftDb, 0.0f, balanceDb)
+                << i << " " << bank[i].name << ", the median of " << balances[i].renders << " renders";
+        }
+    }
 }
 
 // A sound is about as loud at the bottom of the keyboard as at the top: a held C6 within 8 dB of a
