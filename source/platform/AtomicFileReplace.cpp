@@ -3,6 +3,7 @@
 #include "platform/FileKinds.h"
 
 #include <cstring>
+#include <mutex>
 
 #if JUCE_WINDOWS
  #include <windows.h>
@@ -23,6 +24,46 @@ constexpr int maxTemporaryNameTries = 100;
 // A write holds its folder's lock for well under a second; one that is still held after this long
 // belongs to a process that has stopped, and the write fails rather than wait on.
 constexpr int lockWaitMilliseconds = 5000;
+
+// The folder whose lock a write last waited for in vain, and when. Its holder has stopped, so the
+// writes that follow there (an import's other presets) try once instead of each waiting the whole
+// time again; the first write that gets the lock, or a while without tries, ends this.
+struct StuckFolder
+{
+    std::mutex mutex;
+    juce::String path;
+    juce::uint32 lastTry = 0;
+};
+
+StuckFolder& stuckFolder()
+{
+    static StuckFolder stuck;
+    return stuck;
+}
+
+int lockWaitFor (const juce::File& folder)
+{
+    auto& stuck = stuckFolder();
+    const std::scoped_lock guard (stuck.mutex);
+    const bool waitedInVain = stuck.path == folder.getFullPathName()
+                              && juce::Time::getMillisecondCounter() - stuck.lastTry < (juce::uint32) lockWaitMilliseconds;
+    return waitedInVain ? 0 : lockWaitMilliseconds;
+}
+
+void noteLockTry (const juce::File& folder, bool held)
+{
+    auto& stuck = stuckFolder();
+    const std::scoped_lock guard (stuck.mutex);
+    if (! held)
+    {
+        stuck.path = folder.getFullPathName();
+        stuck.lastTry = juce::Time::getMillisecondCounter();
+    }
+    else if (stuck.path == folder.getFullPathName())
+    {
+        stuck.path.clear();
+    }
+}
 
 enum class TemporaryWrite
 {
@@ -290,7 +331,10 @@ WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_
 
     // Held from the temporary file to the rename: a scan that holds it knows that a temporary
     // file it finds is what a write killed half-way left.
-    const ScopedFolderWriteLock lock (target.getParentDirectory(), lockWaitMilliseconds);
+    const auto folder = target.getParentDirectory();
+    const ScopedFolderWriteLock lock (folder, lockWaitFor (folder));
+    if (! lock.isUnsupported())
+        noteLockTry (folder, lock.isHeld());
     if (! lock.isHeld() && ! lock.isUnsupported())
         return WriteOutcome::failed;
     if (! rule.allows (getFileIdentity (target)))

@@ -292,10 +292,10 @@ void ZentrikAudioProcessorEditor::savePresetAs (const juce::String& name, const 
 
         case UserPresetStore::SaveProblem::targetTaken:
         {
-            // Another file took the name since the question (or since the name was found free):
-            // the user decides about that one.
+            // What has the name changed since the question (or since the name was found free):
+            // another file there is the user's to decide about, and a name left free is saved to.
             const auto target = processor.userPresets.getSaveTarget (name, pack, processor.currentUserPresetFile);
-            if (target.existsAsFile() && platform::getFileIdentity (target) != asked)
+            if (platform::getFileIdentity (target) != asked)
             {
                 confirmOrSave (name, pack);
                 return;

@@ -129,6 +129,32 @@ TEST_F (PresetDialogsTest, ReplacingAPresetAsksFirst)
     EXPECT_EQ (processor->selectedPresetId.load(), 10000 + indexOf ("Pads", "Twin"));
 }
 
+// The file the question named is removed by another program before the answer: the name is free,
+// so the save goes ahead; nothing is lost and the disk is not blamed.
+TEST_F (PresetDialogsTest, APresetRemovedWhileAskedIsSavedAfterTheAnswer)
+{
+    presettest::setReal (*processor, "CUTOFF", 1000.0f);
+    saveThroughDialog ("Twin", "Pads");
+    const auto file = presetFolder().getChildFile ("Pads").getChildFile ("Twin.k74preset");
+    ASSERT_TRUE (file.existsAsFile());
+
+    presettest::setReal (*processor, "CUTOFF", 3000.0f);
+    saveThroughDialog ("Twin", "Pads");
+    auto* confirm = openDialog();
+    ASSERT_NE (confirm, nullptr);
+    EXPECT_EQ (confirm->getName(), "Replace Preset?");
+    ASSERT_TRUE (file.deleteFile());
+    answer (1);
+
+    if (auto* message = openDialog())
+        ADD_FAILURE() << message->getName() << ": " << messageOf (*message);
+    ASSERT_TRUE (file.existsAsFile());
+    presettest::setReal (*processor, "CUTOFF", 400.0f);
+    processor->rescanUserPresets();
+    ASSERT_TRUE (processor->loadUserPreset (indexOf ("Pads", "Twin")));
+    EXPECT_NEAR (presettest::getReal (*processor, "CUTOFF"), 3000.0f, 0.5f);
+}
+
 // A pack that cleans to nothing saves into "My Presets", so the question looks there too.
 TEST_F (PresetDialogsTest, APackThatCleansToNothingAsksBeforeReplacingInMyPresets)
 {

@@ -155,6 +155,39 @@ TEST_F (PresetWriteRaceTest, AnImportNeverReplacesAFileItDidNotCreate)
     }
 }
 
+// A folder lock that another process holds and never lets go (stopped mid-write, or hung) costs a
+// pack import one wait, not one for each of its presets: the message thread would otherwise stand
+// for the whole wait once per preset. Each try of the lock is one file call.
+TEST_F (PresetWriteRaceTest, AStuckFolderLockCostsAnImportOneWait)
+{
+    const auto probeFolder = presetFolder().getChildFile ("Probe");
+    const auto folder = presetFolder().getChildFile ("Race");
+    ASSERT_TRUE (probeFolder.createDirectory());
+    ASSERT_TRUE (folder.createDirectory());
+    const platform::ScopedFolderWriteLock probeHeld (probeFolder), held (folder);
+    ASSERT_TRUE (probeHeld.isHeld() && held.isHeld());
+
+    filehooks::countCalls();
+    EXPECT_EQ (platform::writeFileChecked (probeFolder.getChildFile ("P.k74preset"), "x", 1, platform::ExistingTarget::keep),
+               platform::WriteOutcome::failed);
+    const int oneWait = filehooks::callsCounted();
+
+    juce::String packText = "<CORVANE74_PACK name=\"Race\" version=\"1\">";
+    for (const auto* name : { "A", "B", "C", "D", "E" })
+        packText << presetText ({ { "CUTOFF", "900" } }, juce::String ("name=\"") + name + "\" pack=\"Race\" version=\"2\"")
+                        .fromFirstOccurrenceOf ("?>", false, false);
+    const auto pack = outsideFile ("stuck.k74pack", packText + "</CORVANE74_PACK>");
+
+    filehooks::countCalls();
+    const auto result = processor->importPresets (pack);
+    const int importCalls = filehooks::callsCounted();
+    filehooks::killBeforeCall (0);
+
+    EXPECT_EQ (result.found, 5);
+    EXPECT_EQ (result.written, 0);
+    EXPECT_LT (importCalls, 2 * oneWait) << "one wait took " << oneWait << " file calls";
+}
+
 // A write killed at any of its file calls leaves the name holding the whole preset or nothing;
 // what else it left is gone after the next scan, and nothing unreadable is listed.
 TEST_F (PresetWriteRaceTest, AKillAtAnyPointLeavesTheWholePresetOrNothing)
