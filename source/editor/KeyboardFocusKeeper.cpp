@@ -90,6 +90,6 @@ void KeyboardFocusKeeper::poll()
     // Just opened (or a dialog has just closed) with nobody's window holding the keys: without a
     // window manager nothing would give them to the window, and the keys would not play until a
     // piano key was clicked.
-    if (asking && platform::isKeyboardFocusOnNoWindow())
+    if (asking && platform::isKeyboardFocusFreeFor (peer->getNativeHandle()))
         keyboard.grabKeyboardFocus();
 }

@@ -30,6 +30,7 @@ void ZentrikAudioProcessorEditor::timerCallback()
     auto& tree = processor.parameters;
 
     keyFocus.poll();
+    keyboard.releaseKeysLetGoElsewhere();
     ribbon.releaseIfMouseUp();
     ribbon.repaint();
 

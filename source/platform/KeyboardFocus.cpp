@@ -13,7 +13,7 @@
 
 namespace platform
 {
-bool isKeyboardFocusOnNoWindow()
+bool isKeyboardFocusFreeFor ([[maybe_unused]] void* nativeWindow)
 {
 #if JUCE_WINDOWS
     return GetForegroundWindow() == nullptr;
@@ -24,14 +24,49 @@ bool isKeyboardFocusOnNoWindow()
         return false;
 
     auto* x = juce::X11Symbols::getInstance();
+    juce::XWindowSystemUtilities::ScopedXLock lock;
     ::Window focused = 0;
     int revertTo = 0;
-    {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        x->xGetInputFocus (display, &focused, &revertTo);
-    }
+    x->xGetInputFocus (display, &focused, &revertTo);
+    if (focused == None)
+        return true;
+
     // A window that had the keys and closed hands them to its parent: the root, for a top-level one.
-    return focused == None || focused == PointerRoot || focused == x->xDefaultRootWindow (display);
+    const auto root = x->xDefaultRootWindow (display);
+    if (focused != PointerRoot && focused != root)
+        return false;
+
+    // The keys go to the deepest window under the pointer.
+    ::Window under = root;
+    for (;;)
+    {
+        ::Window pointerRoot = 0, child = 0;
+        int rootX = 0, rootY = 0, winX = 0, winY = 0;
+        unsigned int mask = 0;
+        if (! x->xQueryPointer (display, under, &pointerRoot, &child, &rootX, &rootY, &winX, &winY, &mask) || child == None)
+            break;
+        under = child;
+    }
+
+    // Up from there: this window (or one inside it) or the bare root.
+    const auto own = (::Window) reinterpret_cast<juce::pointer_sized_uint> (nativeWindow);
+    for (auto w = under; w != 0; )
+    {
+        if (w == own)
+            return true;
+        if (w == root)
+            return under == root;
+
+        ::Window treeRoot = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (x->xQueryTree (display, w, &treeRoot, &parent, &children, &count) == 0)
+            return false;
+        if (children != nullptr)
+            x->xFree (children);
+        w = parent;
+    }
+    return false;
 #else
     return false;
 #endif

@@ -411,6 +411,43 @@ TEST_F (EditorOnDesktopTest, ReleasingAComputerKeyEndsTheNoteItStartedWhateverTh
     }
 }
 
+TEST_F (EditorOnDesktopTest, AKeyLetGoWhileAMenuIsOpenEndsItsNote)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    // A menu in front of the keyboard takes the key events, the release of a key held since
+    // before it opened too; the menu is then closed with the mouse, so no later key comes by.
+    struct Case
+    {
+        const char* what;
+        juce::Component& opener;
+        std::function<juce::Component*()> openMenu;
+    };
+
+    const Case cases[] = {
+        { "the RIBBON RANGE box", editor->ribbonRangeBox, [&] { return openMenuWindow(); } },
+        { "MENU", editor->presetMenuButton, [&] { return menuWindowOnDesktop(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        xdisplay::typeKey ("a", true);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return processor->keyboardState.isNoteOn (1, 48); }, 2.0)) << c.what;
+
+        clickOn (c.opener);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return c.openMenu() != nullptr; }, 2.0)) << c.what << " opens its menu";
+        xdisplay::typeKey ("a", false);
+        EXPECT_TRUE (xdisplay::pumpUntil ([&] { return noNoteOn(); }, 2.0)) << "\"a\" let go while the menu of " << c.what << " is open";
+
+        // A click beside the menu closes it.
+        xdisplay::pumpUntil ([] { return false; }, 0.3);
+        clickOn (*editor, { 700, 300 });
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return c.openMenu() == nullptr; })) << "the menu of " << c.what << " closes";
+        EXPECT_FALSE (xdisplay::pumpUntil ([&] { return ! noNoteOn(); }, 0.5)) << "a note sounds on after the menu of " << c.what;
+        EXPECT_TRUE (keyPlays ("a", 48)) << "after the menu of " << c.what;
+    }
+}
+
 TEST_F (EditorOnDesktopTest, AClickOnAControlLeavesTheKeysWithTheKeyboard)
 {
     ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));

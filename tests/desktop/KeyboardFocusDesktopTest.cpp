@@ -90,6 +90,20 @@ protected:
     std::unique_ptr<ZentrikAudioProcessor> secondProcessor;
     std::unique_ptr<ZentrikAudioProcessorEditor> secondEditor;
 };
+
+// The same windows without a window manager: nobody hands out the focus, and the keys go to the
+// window under the pointer.
+class EditorWithoutWindowManagerTest : public EditorAmongOtherWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        if (! xdisplay::isAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        PresetBarRig::SetUp();
+    }
+};
 } // namespace
 
 TEST_F (EditorAmongOtherWindowsTest, AnEditorOpeningInAHostLeavesTheKeysWhereTheyAre)
@@ -162,4 +176,29 @@ TEST_F (EditorAmongOtherWindowsTest, TwoEditorsOfOneProcessTakeNoKeysFromAnother
     // Neither editor takes the keys back.
     EXPECT_TRUE (typingGoesTo (other, 1.0));
     EXPECT_TRUE (other.hasKeyboardFocus());
+}
+
+TEST_F (EditorWithoutWindowManagerTest, KeysTypedIntoTheWindowUnderThePointerStayThere)
+{
+    for (const bool followingPointer : { false, true })
+    {
+        const auto what = followingPointer ? "with the focus following the pointer" : "with the focus on the root";
+        xdisplay::OtherApplication other ("an editor of text");
+        xdisplay::setFocusOnNoWindow (followingPointer);
+        xdisplay::movePointer (xdisplay::getWindowBounds (other.getWindow()).getCentre());
+
+        editor = std::make_unique<ZentrikAudioProcessorEditor> (*processor);
+        editor->setTopLeftPosition (100, 300);
+        show (*editor);
+        EXPECT_TRUE (typingGoesTo (other, 1.5)) << "as the editor opens, " << what;
+
+        // A dialog or menu of the process ends without the user (the host or a timer closes it).
+        xdisplay::setFocusOnNoWindow (followingPointer);
+        juce::Component dialog;
+        dialog.enterModalState (false);
+        xdisplay::pumpUntil ([] { return false; }, 0.2);
+        dialog.exitModalState (0);
+        EXPECT_TRUE (typingGoesTo (other, 1.5)) << "as a dialog ends, " << what;
+        editor.reset();
+    }
 }

@@ -218,6 +218,16 @@ void activateWindow (WindowId window)
     XSync (d, False);
 }
 
+void setFocusOnNoWindow (bool followingPointer)
+{
+    auto* d = sharedDisplay();
+    if (d == nullptr)
+        return;
+
+    XSetInputFocus (d, followingPointer ? PointerRoot : DefaultRootWindow (d), RevertToPointerRoot, CurrentTime);
+    XSync (d, False);
+}
+
 WindowId getFocusedWindow()
 {
     auto* d = sharedDisplay();

@@ -55,6 +55,11 @@ private:
 // Activates a window through the window manager, as a click on it or a taskbar does.
 void activateWindow (WindowId);
 
+// Puts the display's keyboard focus on no window, as without a window manager: on the root (where it
+// falls when the window that had it closes) or following the pointer (as the display starts). Either
+// way the keys go to the window under the pointer.
+void setFocusOnNoWindow (bool followingPointer);
+
 // The window that has the display's keyboard focus (0 for none, 1 when it follows the pointer).
 WindowId getFocusedWindow();
 

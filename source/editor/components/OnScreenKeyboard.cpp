@@ -27,12 +27,25 @@ bool OnScreenKeyboard::isHeldByAnotherKey (int keyIndex, int note) const
     return false;
 }
 
+bool OnScreenKeyboard::isKeyDown (int keyIndex)
+{
+    return juce::KeyPress (keyCharacters[keyIndex], 0, 0).isCurrentlyDown();
+}
+
+void OnScreenKeyboard::releaseKey (int keyIndex)
+{
+    auto& held = heldNotes[(size_t) keyIndex];
+    if (! isHeldByAnotherKey (keyIndex, held))
+        state.noteOff (getMidiChannel(), held, 0.0f);
+    held = noNote;
+}
+
 bool OnScreenKeyboard::keyStateChanged (bool)
 {
     bool used = false;
     for (int i = 0; i < numKeys; ++i)
     {
-        const auto down = juce::KeyPress (keyCharacters[i], 0, 0).isCurrentlyDown();
+        const auto down = isKeyDown (i);
         auto& held = heldNotes[(size_t) i];
 
         if (down && held == noNote)
@@ -49,9 +62,7 @@ bool OnScreenKeyboard::keyStateChanged (bool)
         }
         else if (! down && held != noNote)
         {
-            if (! isHeldByAnotherKey (i, held))
-                state.noteOff (getMidiChannel(), held, 0.0f);
-            held = noNote;
+            releaseKey (i);
             used = true;
         }
     }
@@ -75,6 +86,14 @@ void OnScreenKeyboard::releaseComputerKeys()
             state.noteOff (getMidiChannel(), held, 0.0f);
         held = noNote;
     }
+}
+
+void OnScreenKeyboard::releaseKeysLetGoElsewhere()
+{
+    // The key alone: a modifier pressed while a key is held is no release of it.
+    for (int i = 0; i < numKeys; ++i)
+        if (heldNotes[(size_t) i] != noNote && ! juce::KeyPress::isKeyCurrentlyDown (keyCharacters[i]))
+            releaseKey (i);
 }
 
 void OnScreenKeyboard::focusLost (FocusChangeType cause)

@@ -25,12 +25,19 @@ public:
     // Ends every note a computer key holds (the keys themselves may still be down).
     void releaseComputerKeys();
 
+    // Ends the notes of computer keys that are up although no key event said so here: a menu or
+    // dialog in front of the keyboard takes the key events, releases included. Called on every
+    // tick of the editor's timer.
+    void releaseKeysLetGoElsewhere();
+
 private:
     static constexpr const char* keyCharacters = "awsedftgyhujkolp;";
     static constexpr int numKeys = 17;
     static constexpr int noNote = -1;
 
     bool isHeldByAnotherKey (int keyIndex, int note) const;
+    static bool isKeyDown (int keyIndex);
+    void releaseKey (int keyIndex);
 
     juce::MidiKeyboardState& state;
     int computerKeyBaseNote = 48;
