@@ -205,8 +205,7 @@ void ArpEngine::triggerStep (double time, int step, double samplesPerStep, const
 
     const int kind = stepTypeAt (settings, step);
     const bool nextIsTie = stepTypeAt (settings, (step + 1) % length) == arpStepTie;
-    const float gate = std::isfinite (settings.gate) ? settings.gate : 0.8f;
-    const double gateSamples = juce::jmax ((double) gate * samplesPerStep, 1.0);
+    const double gateSamples = arpclock::gateSamples (settings, samplesPerStep);
 
     if (kind == arpStepTie)
     {

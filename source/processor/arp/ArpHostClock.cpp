@@ -133,6 +133,8 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
         {
             hostHeldInLoop = true;
             hostHeldLoop = *hostLoop;
+            // No later step comes while the song rests here, so a tie chain ends at the loop's end.
+            releaseTiedNotes (wrapAt + gateSamples (settings, samplesPerStep));
         }
 
         // Every step before this block's end has now been played or passed over. A block that ends
