@@ -133,7 +133,8 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
         {
             hostHeldInLoop = true;
             hostHeldLoop = *hostLoop;
-            // No later step comes while the song rests here, so a tie chain ends at the loop's end.
+            // No later step comes while the song rests here: a tie chain ends at the loop's end, its
+            // notes sounding on for a gate as after the last step of any chain.
             releaseTiedNotes (wrapAt + gateSamples (settings, samplesPerStep));
         }
 
