@@ -2,6 +2,9 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstring>
+#include <limits>
+
 // Reading and writing short MIDI events as raw bytes. The audio thread never builds a
 // juce::MidiMessage: copying a long SysEx into one allocates.
 namespace midibytes
@@ -51,6 +54,45 @@ inline void addNote (juce::MidiBuffer& midi, bool noteOn, int channel, int note,
                                  (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };
     midi.addEvent (bytes, 3, samplePosition);
 }
+
+// Where the next note of a run written in time order goes: the byte offset just past the run's
+// last note in the buffer's data, and that note's sample.
+struct NoteRunCursor
+{
+    int offset = 0;
+    int sample = std::numeric_limits<int>::min();
+};
+
+// Adds a note where addNote would (after every event at or before its sample), but looks for the
+// place from the cursor on rather than from the buffer's start, as MidiBuffer::addEvent does: a
+// block of thousands of notes in time order then costs what it adds, not the square of it. The
+// data layout is the framework's own: a 32-bit sample, a 16-bit size, then the bytes.
+inline void addNoteInRun (juce::MidiBuffer& midi, NoteRunCursor& cursor, bool noteOn, int channel, int note,
+                          int velocity, int samplePosition)
+{
+    constexpr int headerSize = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
+    constexpr int eventSize = headerSize + 3;
+    const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | ((channel - 1) & 0x0f)),
+                                 (juce::uint8) juce::jlimit (0, 127, note),
+                                 (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };
+
+    if (samplePosition < cursor.sample || cursor.offset > midi.data.size())
+        cursor = {};
+
+    const auto* d = midi.data.begin() + cursor.offset;
+    const auto* end = midi.data.end();
+    while (d < end && juce::readUnaligned<juce::int32> (d) <= samplePosition)
+        d += headerSize + juce::readUnaligned<juce::uint16> (d + sizeof (juce::int32));
+
+    const auto offset = (int) (d - midi.data.begin());
+    midi.data.insertMultiple (offset, 0, eventSize);
+    auto* out = midi.data.begin() + offset;
+    juce::writeUnaligned<juce::int32> (out, samplePosition);
+    juce::writeUnaligned<juce::uint16> (out + sizeof (juce::int32), (juce::uint16) 3);
+    std::memcpy (out + headerSize, bytes, 3);
+    cursor = { offset + eventSize, samplePosition };
+}
+
 // Takes every note event out of `midi` and keeps the rest in order. `scratch` must have room for
 // the block's other events, so that nothing allocates; the copy back fits in midi's own storage.
 inline void removeNoteEvents (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)

@@ -4,6 +4,7 @@
 // pattern step of a clock's step count.
 #include "processor/arp/ArpEngine.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace arpclock
@@ -20,6 +21,13 @@ constexpr double hostRoundingSamples = 1.0;
 inline int patternLength (const ArpSettings& settings) noexcept
 {
     return juce::jlimit (1, maxPatternLength, settings.length);
+}
+
+// How long a note sounds after its step, or after the end of the tie chain that held it.
+inline double gateSamples (const ArpSettings& settings, double samplesPerStep) noexcept
+{
+    const float gate = std::isfinite (settings.gate) ? settings.gate : 0.8f;
+    return juce::jmax ((double) gate * samplesPerStep, 1.0);
 }
 
 inline int floorMod (std::int64_t value, int divisor) noexcept

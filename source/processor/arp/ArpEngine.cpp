@@ -52,6 +52,7 @@ void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, s
                          bool playing, const ArpSettings& settings, std::optional<ArpHostLoop> hostLoop)
 {
     handleMidiInput (midi, settings);
+    outputCursor = {};
 
     const int n = juce::jmax (0, numSamples);
     const double beatsPerStep = getArpRateBeats (settings.rate);
@@ -205,8 +206,7 @@ void ArpEngine::triggerStep (double time, int step, double samplesPerStep, const
 
     const int kind = stepTypeAt (settings, step);
     const bool nextIsTie = stepTypeAt (settings, (step + 1) % length) == arpStepTie;
-    const float gate = std::isfinite (settings.gate) ? settings.gate : 0.8f;
-    const double gateSamples = juce::jmax ((double) gate * samplesPerStep, 1.0);
+    const double gateSamples = arpclock::gateSamples (settings, samplesPerStep);
 
     if (kind == arpStepTie)
     {
@@ -426,14 +426,15 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
         {
             // A note already sounding on this key ends first; its own note-off is then dropped.
             if (sounding != 0)
-                midibytes::addNote (midi, false, outputChannel, event.note, 0, sample);
+                midibytes::addNoteInRun (midi, outputCursor, false, outputChannel, event.note, 0, sample);
             sounding = event.serial;
-            midibytes::addNote (midi, true, outputChannel, event.note, juce::jmin (event.velocity, maxMidiValue), sample);
+            midibytes::addNoteInRun (midi, outputCursor, true, outputChannel, event.note,
+                                     juce::jmin (event.velocity, maxMidiValue), sample);
         }
         else if (sounding == event.serial)
         {
             sounding = 0;
-            midibytes::addNote (midi, false, outputChannel, event.note, 0, sample);
+            midibytes::addNoteInRun (midi, outputCursor, false, outputChannel, event.note, 0, sample);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/arp/ArpNotePool.h"
+#include "processor/MidiBytes.h"
 #include "processor/ReservedMidiBuffers.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -207,6 +208,7 @@ private:
     bool hasRoomForNote() const noexcept;
 
     ReservedMidiBuffer remainingEvents; // the block's events that are not notes
+    midibytes::NoteRunCursor outputCursor; // where the block's next note goes
 
     JUCE_DECLARE_NON_COPYABLE (ArpEngine)
 };

@@ -133,6 +133,9 @@ void ArpEngine::runHostClock (juce::MidiBuffer& midi, int numSamples, double pos
         {
             hostHeldInLoop = true;
             hostHeldLoop = *hostLoop;
+            // No later step comes while the song rests here: a tie chain ends at the loop's end, its
+            // notes sounding on for a gate as after the last step of any chain.
+            releaseTiedNotes (wrapAt + gateSamples (settings, samplesPerStep));
         }
 
         // Every step before this block's end has now been played or passed over. A block that ends

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -442,6 +443,56 @@ TEST_F (ArpEngineTest, OtherEventsPassAndNotesOfEveryChannelAreTaken)
     EXPECT_EQ (controllers, 1);
     EXPECT_EQ (bends, 1);
     EXPECT_EQ (engine.heldNotes.size(), 2);
+}
+
+// The notes of a dense block go in where the framework would put them, behind every other event
+// at their sample, and in time order, at every block size: a chord of twelve on every 1/64 step,
+// swung, with a gate of two steps, and controllers on the steps' own samples.
+TEST_F (ArpEngineTest, DenseNotesFollowTheBlocksOtherEventsInTimeOrder)
+{
+    settings.mode = 14; // Chord
+    settings.rate = 6;  // 1/64: 1,500 samples
+    settings.gate = 2.0f;
+    settings.swing = 75.0f;
+    settings.strum = 0.0f;
+
+    for (const int block : { 1, 32, 512, 4096, 16384 })
+    {
+        restart();
+        std::array<bool, 128> sounding {};
+        int noteOns = 0;
+        for (int done = 0; done < 49152; done += block)
+        {
+            juce::MidiBuffer midi;
+            if (done == 0)
+                midi = keys ({ 48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67 });
+            for (int sample = (750 - done % 750) % 750; sample < block; sample += 750) // every step and half step
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, sample % 128), sample);
+
+            engine.process (midi, block, tempo, {}, false, settings);
+
+            int lastSample = 0;
+            int lastNoteSample = -1;
+            for (const auto metadata : midi)
+            {
+                const auto message = metadata.getMessage();
+                ASSERT_GE (metadata.samplePosition, lastSample) << "blocks of " << block;
+                lastSample = metadata.samplePosition;
+                if (message.isController())
+                {
+                    EXPECT_NE (lastNoteSample, metadata.samplePosition) << "a note before a controller at its sample, blocks of " << block;
+                    continue;
+                }
+                auto& on = sounding[(size_t) message.getNoteNumber()];
+                EXPECT_NE (on, message.isNoteOn()) << "note " << message.getNoteNumber() << " at " << done + metadata.samplePosition
+                                                   << ", blocks of " << block;
+                on = message.isNoteOn();
+                noteOns += on ? 1 : 0;
+                lastNoteSample = metadata.samplePosition;
+            }
+        }
+        EXPECT_EQ (noteOns, 12 * 33) << "blocks of " << block; // 33 steps start before sample 49,152
+    }
 }
 
 TEST_F (ArpEngineTest, AllNotesOffLetsGoOfTheKeys)

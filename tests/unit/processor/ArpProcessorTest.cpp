@@ -583,3 +583,59 @@ TEST_F (ArpProcessorTest, TransportStartPlaysTheGridFromItsPosition)
             }
     }
 }
+
+// Fault: when the song came to rest in a host loop too short to follow, a note tied on into the
+// next steps never got its note-off: no later step came to end it, even after the key went up.
+// The host plays a loop of 200 samples around a step whose next step is a tie, wrapping inside its
+// blocks or cutting them at the loop end; the key goes up after a second. Every note ends.
+TEST_F (ArpProcessorTest, TiedNoteEndsWhenTheSongRestsInAShortLoop)
+{
+    constexpr double loopSamples = 200.0;
+    const int blocks[] { 1, 32, 512, 4096, 8192 }; // a step of 1/16 at 120 BPM lasts 6,000 samples
+    for (const bool wrapsInside : { true, false })
+        for (const int block : blocks)
+        {
+            followHostTransport (sampleRate, block, 2, 16);
+            for (int s = 2; s <= ArpSettings::numSteps; ++s)
+                set ("ARP_P" + juce::String (s), 3.0f); // step 1 ties on through the whole pattern
+            const double x = samplesPerHostBeat();
+            hostTransport.loop = juce::AudioPlayHead::LoopPoints { 4.0, 4.0 + loopSamples / x };
+
+            const auto heldKey = key (arpgrid::baseNote + stepKeyOffset, true);
+            const auto released = key (arpgrid::baseNote + stepKeyOffset, false);
+            const auto keyUpAt = (std::int64_t) sampleRate;
+            const auto total = 3 * (std::int64_t) sampleRate;
+            double position = 4.0 - 0.5 * block / x;
+            bool keyUp = false;
+            for (std::int64_t done = 0; done < total;)
+            {
+                int n = block;
+                const double toLoopEnd = (hostTransport.loop->ppqEnd - position) * x;
+                if (! wrapsInside && toLoopEnd > 0.5 && toLoopEnd < n)
+                    n = (int) std::lround (toLoopEnd);
+                juce::MidiBuffer input = done == 0 ? heldKey : juce::MidiBuffer {};
+                if (! keyUp && done >= keyUpAt)
+                {
+                    input = released;
+                    keyUp = true;
+                }
+                hostBlock (n, position, true, input);
+                done += n;
+
+                const double next = position + n / x;
+                if (next < hostTransport.loop->ppqEnd - 0.5 / x)
+                    position = next;
+                else if (wrapsInside && position < hostTransport.loop->ppqEnd)
+                    position = 4.0 + std::fmod ((next - 4.0) * x, loopSamples) / x;
+                else
+                    position = 4.0;
+            }
+
+            EXPECT_FALSE (log.ons().empty()) << "blocks of " << block;
+            EXPECT_EQ (voicesKeyDown(), 0) << (wrapsInside ? "host wraps inside its blocks" : "host cuts at the loop end")
+                                           << ", blocks of " << block;
+            hostTransport.loop.reset();
+            log = {};
+            elapsed = 0;
+        }
+}
