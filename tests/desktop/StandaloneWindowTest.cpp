@@ -124,6 +124,44 @@ void writeReviewPicture (const juce::Image& image, const juce::String& name)
     if (stream.openedOk())
         juce::PNGImageFormat().writeImageToStream (image, stream);
 }
+
+// The app started and drawn, with its lowest key watched on screen: a white key is drawn near
+// white; held down, it takes the strip's orange.
+struct DrawnApp
+{
+    DrawnApp() : keyPoint (lowestKeyPoint()), app (CORVANE_STANDALONE_APP) {}
+
+    // Whether the app showed its window and drew the editor in it.
+    ::testing::AssertionResult open()
+    {
+        if (app.pid <= 0)
+            return ::testing::AssertionFailure() << "the app did not start";
+        if (! xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
+            return ::testing::AssertionFailure() << "the app shows no window";
+        juce::Image reference;
+        if (! waitUntilDrawn (window, reference))
+            return ::testing::AssertionFailure() << "the editor is not drawn";
+        return ::testing::AssertionSuccess();
+    }
+
+    bool keyIsDown() const
+    {
+        return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90;
+    }
+
+    // "a" pressed holds the key down and let go lets it up.
+    bool aPlays() const
+    {
+        xdisplay::typeKey ("a", true);
+        const auto down = xdisplay::pumpUntil ([this] { return keyIsDown(); }, 3.0);
+        xdisplay::typeKey ("a", false);
+        return xdisplay::pumpUntil ([this] { return ! keyIsDown(); }) && down;
+    }
+
+    juce::Point<int> keyPoint;
+    RunningApp app;
+    xdisplay::WindowId window = 0;
+};
 } // namespace
 
 TEST (StandaloneWindowTest, AResizedWindowReturnsToItsSizeWithTheEditorAsItWas)
@@ -171,25 +209,11 @@ TEST (StandaloneWindowTest, TheComputerKeysPlayAsSoonAsTheWindowOpens)
     if (! xdisplay::isAvailable())
         GTEST_SKIP() << "needs a display";
 
-    // Where the app's editor draws the lowest key of its strip (C3): the lower half of a white key.
-    ZentrikAudioProcessor processor;
-    ZentrikAudioProcessorEditor layout (processor);
-    const auto keyboard = layout.keyboard.getBounds();
-    const auto lowestC = layout.keyboard.getRectangleForKey (48).toNearestInt();
-    const juce::Point<int> keyPoint (keyboard.getX() + lowestC.getCentreX(), keyboard.getBottom() - 10);
-
-    RunningApp app (CORVANE_STANDALONE_APP);
-    ASSERT_GT (app.pid, 0);
-
-    xdisplay::WindowId window = 0;
-    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
-        << "the app shows its window";
-    juce::Image reference;
-    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
-
-    // A white key is drawn near white; held down, it takes the strip's orange.
-    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
-    ASSERT_FALSE (keyIsDown()) << "the key is drawn at " << keyPoint.toString();
+    DrawnApp drawn;
+    ASSERT_TRUE (drawn.open());
+    const auto window = drawn.window;
+    auto keyIsDown = [&] { return drawn.keyIsDown(); };
+    ASSERT_FALSE (keyIsDown()) << "the key is drawn at " << drawn.keyPoint.toString();
 
     // No click anywhere first: the typing goes where the display's keyboard focus is.
     xdisplay::typeKey ("a", true);
@@ -215,25 +239,11 @@ TEST (StandaloneWindowTest, TheComputerKeysPlayAgainAfterTheAudioSettingsAreLeft
     if (! xdisplay::isAvailable())
         GTEST_SKIP() << "needs a display";
 
-    const auto keyPoint = lowestKeyPoint();
-    RunningApp app (CORVANE_STANDALONE_APP);
-    ASSERT_GT (app.pid, 0);
-
-    xdisplay::WindowId window = 0;
-    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
-        << "the app shows its window";
-    juce::Image reference;
-    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
-
-    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
-    auto aPlays = [&]
-    {
-        xdisplay::typeKey ("a", true);
-        const auto down = xdisplay::pumpUntil (keyIsDown, 3.0);
-        xdisplay::typeKey ("a", false);
-        const auto up = xdisplay::pumpUntil ([&] { return ! keyIsDown(); });
-        return down && up;
-    };
+    DrawnApp drawn;
+    ASSERT_TRUE (drawn.open());
+    const auto& app = drawn.app;
+    const auto window = drawn.window;
+    auto aPlays = [&] { return drawn.aPlays(); };
     ASSERT_TRUE (aPlays()) << "\"a\" plays once the window is open";
 
     // Options (at the left of the title bar) > "Audio/MIDI Settings...", its first item.
@@ -267,27 +277,16 @@ TEST (StandaloneWindowTest, AnotherApplicationKeepsTheKeysItTakesFromTheApp)
     if (! xdisplay::isAvailable())
         GTEST_SKIP() << "needs a display";
 
-    const auto keyPoint = lowestKeyPoint();
     xdisplay::WindowManager manager;
     ASSERT_TRUE (manager.isRunning()) << "the window manager (openbox, which tools/install-deps.sh installs) runs";
     xdisplay::OtherApplication other ("an editor of text");
 
     // The app's window comes to the front as it opens (the framework's windows ask for it) and plays.
-    RunningApp app (CORVANE_STANDALONE_APP);
-    ASSERT_GT (app.pid, 0);
-    xdisplay::WindowId window = 0;
-    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (window = xdisplay::findShownWindowOfProcess (app.pid)) != 0; }, 60.0))
-        << "the app shows its window";
-    juce::Image reference;
-    ASSERT_TRUE (waitUntilDrawn (window, reference)) << "the editor is drawn";
-    auto keyIsDown = [&] { return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90; };
-    auto aPlays = [&]
-    {
-        xdisplay::typeKey ("a", true);
-        const auto down = xdisplay::pumpUntil (keyIsDown, 3.0);
-        xdisplay::typeKey ("a", false);
-        return xdisplay::pumpUntil ([&] { return ! keyIsDown(); }) && down;
-    };
+    DrawnApp drawn;
+    ASSERT_TRUE (drawn.open());
+    const auto window = drawn.window;
+    auto keyIsDown = [&] { return drawn.keyIsDown(); };
+    auto aPlays = [&] { return drawn.aPlays(); };
     ASSERT_TRUE (aPlays()) << "\"a\" plays in the app";
 
     // The user turns to another application: every "a" goes there, and the app never pulls the
