@@ -2,6 +2,7 @@
 
 #include "Audition.h"
 
+#include "engine/voice/SynthVoice.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -31,6 +32,7 @@ constexpr float audibleLevel = 1.0e-4f;            // -80 dBFS
 constexpr float silentLevel = 1.0e-5f;             // -100 dBFS
 constexpr double silenceGapSeconds = 0.005;
 constexpr int maxFftOrder = 17;
+constexpr juce::int64 performanceSeedBase = 1000;
 
 int sampleAt (double seconds, int length)
 {
@@ -113,6 +115,20 @@ juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, d
 {
     ZentrikAudioProcessor processor;
     audition::loadPreset (processor, index, overrides);
+
+    return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
+                           (int) std::ceil (totalSeconds * audition::sampleRate));
+}
+
+juce::AudioBuffer<float> renderHeldPerformance (int index, const std::vector<int>& notes, double heldSeconds,
+                                                double totalSeconds, int performance)
+{
+    ZentrikAudioProcessor processor;
+    audition::loadPreset (processor, index, {});
+    const int voices = processor.synth.getNumVoices();
+    for (int v = 0; v < voices; ++v)
+        if (auto* voice = dynamic_cast<SynthVoice*> (processor.synth.getVoice (v)))
+            voice->seedRandom (performanceSeedBase + (juce::int64) performance * voices + v);
 
     return audition::play (processor, audition::heldNotes (notes, velocity, heldSeconds),
                            (int) std::ceil (totalSeconds * audition::sampleRate));

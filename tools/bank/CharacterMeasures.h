@@ -37,6 +37,12 @@ using Overrides = audition::Overrides;
 juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, double heldSeconds, double totalSeconds,
                                      const Overrides& overrides = {});
 
+// The same as one given performance: the voices' random draws (start phases, drift, noise) follow
+// from `performance`, so a performance renders the same on every run while performances differ
+// as much as a player's do. A measure that must hold for every performance checks several.
+juce::AudioBuffer<float> renderHeldPerformance (int index, const std::vector<int>& notes, double heldSeconds,
+                                                double totalSeconds, int performance);
+
 // The share of the power in [from, to) seconds (left plus right, 20 Hz to 20 kHz) that lies more
 // than 25 cents away from every harmonic of the fundamental: 0 for a harmonic tone (detuned layers
 // and chorus included), most of it for noise or for partials at ratios like 2.7 or 3.5.

@@ -329,9 +329,9 @@ std::vector<FactoryPreset> makeArtistSoundsLate()
         { "ARTISTS/Uplifting Trance", "Uplifting Pluck", { // 187
             { "WAVE1", 2.0f }, { "OSC2LVL", 0.0f }, { "SS_DETUNE", 0.35f }, { "CUTOFF", 900.0f },
             { "RESO", 0.2f }, { "FENV_AMT", 0.6f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.0f },
-            { "ATTACK", 0.001f }, { "DECAY", 0.7f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.3f },
+            { "ATTACK", 0.001f }, { "DECAY", 0.5f }, { "SUSTAIN", 0.0f }, { "RELEASE", 0.3f },
             { "DLY_FB", 0.35f }, { "DLY_MIX", 0.3f }, { "REV_SIZE", 0.8f }, { "REV_MIX", 0.3f },
-            { "MASTER", 5.0f }
+            { "MASTER", 6.0f }
         } },
         { "ARTISTS/Uplifting Trance", "Gated Euphoria", { // 188
             { "WAVE1", 2.0f }, { "OSC2LVL", 0.0f }, { "SS_DETUNE", 0.45f }, { "CUTOFF", 4500.0f },

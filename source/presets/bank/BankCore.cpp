@@ -397,9 +397,9 @@ std::vector<FactoryPreset> makeCoreSounds()
         { "PLUCKS & BELLS", "Harp Pluck", { // 49
             { "WAVE1", 3.0f }, { "WAVE2", 0.0f }, { "OSC2LVL", 0.3f }, { "CUTOFF", 1200.0f },
             { "RESO", 0.1f }, { "FENV_AMT", 0.5f }, { "F_DECAY", 0.4f }, { "F_SUSTAIN", 0.05f },
-            { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 1.1f }, { "SUSTAIN", 0.0f },
+            { "KEYTRK", 0.8f }, { "ATTACK", 0.001f }, { "DECAY", 0.9f }, { "SUSTAIN", 0.0f },
             { "RELEASE", 1.2f }, { "REV_SIZE", 0.7f }, { "REV_MIX", 0.25f }, { "F_RELEASE", 1.2f },
-            { "VELSENS", 0.6f }, { "MASTER", 4.0f }
+            { "VELSENS", 0.6f }, { "MASTER", 4.7f }
         } },
         { "PLUCKS & BELLS", "Tubular Bell", { // 50
             { "WAVE1", 13.0f }, { "SHAPE1", 0.9f }, { "WAVE2", 4.0f }, { "OSC2_SEMI", 17.0f },

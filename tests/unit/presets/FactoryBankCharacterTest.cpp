@@ -95,11 +95,15 @@ TEST (FactoryBankCharacterTest, StruckSoundsDieAwayWhileHeld)
 // A stab, a pluck or a zap is short by its name: held, it has died away 20 dB by one second, as a
 // clank and a hit do. Stabs that held on 8 to 10 dB under their hit and a zap that settled on a
 // steady tone turned a held key into a drone. An arpeggio replays its notes for as long as the key
-// is held, and "Pluck Meets Pad" promises the pad that holds on under its pluck.
+// is held, and "Pluck Meets Pad" promises the pad that holds on under its pluck. It holds for every
+// performance, checked over fixed ones: through a reverb, the pitch a voice drifts to moves the
+// level at one second by up to 14 dB (Harp Pluck fell 20 to 34 dB), and a pluck that fell 19.8 dB
+// in one performance in thirty had passed or failed by the draw.
 TEST (FactoryBankCharacterTest, ShortByNameDiesAwayWhileHeld)
 {
     constexpr double seconds = 1.0;
     constexpr float dropDb = 20.0f;
+    constexpr int performances = 32;
     const auto arpeggiates = [] (const FactoryPreset& preset)
     {
         for (const auto& v : preset.values)
@@ -120,8 +124,11 @@ TEST (FactoryBankCharacterTest, ShortByNameDiesAwayWhileHeld)
 
         SCOPED_TRACE (std::to_string (i) + " " + name);
         const double length = seconds + 0.1;
-        const auto held = character::renderHeld ((int) i, { character::middleC }, length, length);
-        EXPECT_GE (character::decayByDb (held, seconds), dropDb);
+        for (int p = 0; p < performances; ++p)
+        {
+            const auto held = character::renderHeldPerformance ((int) i, { character::middleC }, length, length, p);
+            EXPECT_GE (character::decayByDb (held, seconds), dropDb) << "performance " << p;
+        }
         ++measured;
     }
     EXPECT_GE (measured, 10) << "the stabs, plucks and zaps of the bank";
