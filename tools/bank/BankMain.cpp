@@ -63,7 +63,8 @@ void printUsage()
               << review::balanceHeldSeconds << " s, the median of " << review::balanceRenders << " renders ("
               << review::doubtfulBalanceRenders << " when those put it more than "
               << review::doubtfulBalanceDb << " dB\n"
-                 "from the middle) that always draw their voices afresh, so it moves a little from one run to the next.\n"
+                 "from the middle), each a different performance: seeded, the same ones on every run; with --random\n"
+                 "new ones, so the figure moves a little from one run to the next.\n"
                  "Columns: peak and RMS in dBFS (RMS over "
               << audition::measureFrom << " to " << audition::heldSeconds
               << " s, after the attack), 'clip' the peak before the output's tanh soft clipper in dB,\n"

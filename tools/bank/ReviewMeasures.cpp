@@ -38,13 +38,16 @@ int samplesFor (double seconds) { return (int) std::lround (seconds * audition::
 // decibel or two while the sound sits in the middle on average.
 bool seeded = true;
 
-void seedVoices (ZentrikAudioProcessor& processor)
+// Seeded, performance p draws from seeds of its own, so performances differ from one another as a
+// player's do while each renders the same on every run.
+void seedVoices (ZentrikAudioProcessor& processor, int performance = 0)
 {
     if (! seeded)
         return;
-    for (int v = 0; v < processor.synth.getNumVoices(); ++v)
+    const int voices = processor.synth.getNumVoices();
+    for (int v = 0; v < voices; ++v)
         if (auto* voice = dynamic_cast<SynthVoice*> (processor.synth.getVoice (v)))
-            voice->seedRandom (voiceSeedBase + v);
+            voice->seedRandom (voiceSeedBase + (juce::int64) performance * voices + v);
 }
 
 juce::AudioBuffer<float> renderHeld (int index, const std::vector<int>& notes, double heldSeconds,
@@ -157,11 +160,11 @@ float sideOverMidDb (const juce::AudioBuffer<float>& audio)
     return m > 0.0 && s > 0.0 ? (float) (10.0 * std::log10 (s / m)) : -200.0f;
 }
 
-juce::AudioBuffer<float> renderBalanceChord (int index, const audition::Overrides& overrides)
+juce::AudioBuffer<float> renderBalanceChord (int index, int performance, const audition::Overrides& overrides)
 {
-    // No seeding: every render is a new performance.
     ZentrikAudioProcessor processor;
     audition::loadPreset (processor, index, overrides);
+    seedVoices (processor, performance);
     return audition::play (processor, audition::heldNotes (heldChord(), velocity, balanceHeldSeconds),
                            samplesFor (balanceHeldSeconds));
 }
@@ -171,7 +174,7 @@ namespace
 // Renders counts[i] fresh chords of indices[i] on every core; each render owns its processor, so
 // the renders share nothing but the read-only bank and tables.
 std::vector<std::vector<RenderBalance>> renderBalances (const std::vector<int>& indices, const std::vector<int>& counts,
-                                                        const audition::Overrides& overrides)
+                                                        const audition::Overrides& overrides, int firstPerformance = 0)
 {
     std::vector<std::pair<size_t, size_t>> jobs;
     std::vector<std::vector<RenderBalance>> figures (indices.size());
@@ -188,7 +191,8 @@ std::vector<std::vector<RenderBalance>> renderBalances (const std::vector<int>& 
         for (size_t job = next++; job < jobs.size(); job = next++)
         {
             const auto [i, r] = jobs[job];
-            const auto chord = renderBalanceChord (indices[i], overrides);
+            // The extra renders of a doubtful sound go on from the performances it already had.
+            const auto chord = renderBalanceChord (indices[i], firstPerformance + (int) r, overrides);
             figures[i][r] = { broadbandLeftOverRightDb (chord), sideOverMidDb (chord) };
         }
     };
@@ -228,7 +232,7 @@ std::vector<Balance> heldChordBalances (const std::vector<int>& indices, const a
     for (size_t i = 0; i < indices.size(); ++i)
         if (std::abs (medianOf (figures[i]).leftDb) > doubtfulBalanceDb)
             more[i] = doubtfulBalanceRenders - balanceRenders;
-    const auto extra = renderBalances (indices, more, overrides);
+    const auto extra = renderBalances (indices, more, overrides, balanceRenders);
 
     std::vector<Balance> balances;
     for (size_t i = 0; i < indices.size(); ++i)

@@ -71,15 +71,16 @@ float broadbandLeftOverRightDb (const juce::AudioBuffer<float>& audio);
 float sideOverMidDb (const juce::AudioBuffer<float>& audio);
 
 // The held chord's broadband balance: heldChord() held balanceHeldSeconds, the median over
-// renders whose voices draw afresh (seeded or not), because through an echo or a reverb one
-// performance can sit 1 to 3 dB from the next. Every sound gets balanceRenders; one whose median
+// renders whose voices draw afresh, because through an echo or a reverb one performance can sit
+// 1 to 3 dB from the next. Seeded (useSeededVoices), render r is performance r, the same on every
+// run, so a figure never rests on the luck of one run's draws; else every render is a new one. Every sound gets balanceRenders; one whose median
 // of those lies more than doubtfulBalanceDb from the middle gets doubtfulBalanceRenders in all, so
 // a figure near a limit rests on its true median rather than on a lucky or an unlucky draw.
 constexpr double balanceHeldSeconds = 4.0;
 constexpr int balanceRenders = 8;
 constexpr float doubtfulBalanceDb = 1.0f;
 constexpr int doubtfulBalanceRenders = 64;
-juce::AudioBuffer<float> renderBalanceChord (int index, const audition::Overrides& overrides = {});
+juce::AudioBuffer<float> renderBalanceChord (int index, int performance, const audition::Overrides& overrides = {});
 
 struct Balance
 {

@@ -109,8 +109,9 @@ TEST (FactoryBankReviewTest, HeldChordAtTheBankLevel)
 // left. A listener places a sound by the loudness of the whole signal, which its loudest bands
 // decide, and a mean over its bands can miss it: String Ensemble's fundamentals sat 2 to 3 dB left
 // while its bands averaged 1.3 dB, Evolving Glass leaned 1.7 dB left and Antarctic Bells 1.5 dB
-// right. Measured broadband over fresh performances (the median, with more renders for a sound near
-// the limit), every held chord sits within 1.5 dB of the middle.
+// right. Measured broadband over different performances (the median, with more renders for a sound
+// near the limit; fixed ones, so that no run's luck of the draw decides), every held chord sits
+// within 1.5 dB of the middle.
 TEST (FactoryBankReviewTest, HeldChordInTheMiddleAsHeard)
 {
     const auto& bank = getFactoryPresets();
