@@ -87,9 +87,10 @@ protected:
 };
 } // namespace
 
-// Fault: the reserved MIDI storage was a fixed 64 KB, while 128 held notes at 1/64 and 400 BPM put
-// about 9,300 events (84 KB) into a block of 16,384 samples, and about 20,000 when the host follows
-// a loop just longer than a step: the host's buffer grew inside processBlock. The storage is sized
+// Fault: the reserved MIDI storage was a fixed 64 KB (96 KB once the framework rounds it up), while
+// 128 held notes at 1/64 and 400 BPM put about 9,300 events (84 KB) into a block of 16,384 samples,
+// and 18,700 to 20,400 (up to 183 KB) when the host follows a loop just longer than a step: the
+// host's buffer grew inside processBlock. The storage is sized
 // from the sample rate and the announced block; a block larger than announced writes no more than
 // the storage holds and still ends every note it started.
 TEST_P (ArpMidiRoomTest, DenseChordNeverAllocatesAndEndsEveryNote)
