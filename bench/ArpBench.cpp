@@ -1,14 +1,19 @@
 // The arpeggiator's cost per block when a host reports a very short loop and wraps it inside its
 // blocks, at 48 kHz: the clock alone (ArpEngine::process), host sync at 1/16 and 120 BPM. Prints
 // the mean and worst time per block against the block's own duration, the time per 1,000
-// samples (the same at every block size when the cost is linear in the block), and the note-ons
-// each block carries. Run by hand:  ./bench_ArpBench [seconds per scenario and block size]
+// samples (the same at every block size when the cost is linear in the block), the note-ons
+// each block carries, and the most MIDI bytes a block took against the room the processor
+// reserves for that block size. Run by hand:  ./bench_ArpBench [seconds per scenario and block size]
 //
 //   2-sample loop        a loop of two samples from a step
 //   shortest followed    the shortest loop the clock follows pass by pass, from a step
 //   ... 16-note chord    the same in mode Chord with 16 held notes and a gate of two steps, so
 //                        that many notes wait for their note-offs at once
+//   densest              every MIDI note held in mode Chord at 1/64, 400 BPM, swing 75 %, gate two
+//                        steps, in the shortest followed loop from half a sample before a swung
+//                        step: two chords a pass, the most a block can carry
 #include "processor/arp/ArpEngine.h"
+#include "processor/arp/ArpTables.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,9 +24,10 @@
 namespace
 {
 constexpr double sampleRate = 48000.0;
-constexpr double tempo = 120.0;
-constexpr double samplesPerBeat = 60.0 / tempo * sampleRate;
+constexpr double defaultTempo = 120.0;
 constexpr double loopStart = 4.0; // beats: on a step, which every pass of the loop holds
+constexpr int rate16th = 2;
+constexpr int rate64th = 6;
 constexpr int minimumTimedBlocks = 10;
 constexpr int modeChord = 14;
 
@@ -33,6 +39,10 @@ struct Scenario
     double loopSamples;
     int numNotes;
     bool chord;
+    double tempo = defaultTempo;
+    int rate = rate16th;
+    float swing = 50.0f;
+    double loopStartOffsetSteps = 0.0; // where the loop starts after loopStart, in steps
 };
 
 struct Result
@@ -41,6 +51,7 @@ struct Result
     double worstMs = 0.0;
     int blocks = 0;
     double noteOnsPerBlock = 0.0;
+    int worstBytes = 0;
 };
 
 Result measure (const Scenario& scenario, int blockSize, double seconds)
@@ -50,7 +61,8 @@ Result measure (const Scenario& scenario, int blockSize, double seconds)
 
     ArpSettings settings;
     settings.sync = 1;
-    settings.rate = 2; // 1/16
+    settings.rate = scenario.rate;
+    settings.swing = scenario.swing;
     if (scenario.chord)
     {
         settings.mode = modeChord;
@@ -58,7 +70,10 @@ Result measure (const Scenario& scenario, int blockSize, double seconds)
         settings.strum = 0.0f;
     }
 
-    const ArpHostLoop loop { loopStart, loopStart + scenario.loopSamples / samplesPerBeat };
+    const double tempo = scenario.tempo;
+    const double samplesPerBeat = 60.0 / tempo * sampleRate;
+    const double loopFrom = loopStart + scenario.loopStartOffsetSteps * getArpRateBeats (scenario.rate);
+    const ArpHostLoop loop { loopFrom, loopFrom + scenario.loopSamples / samplesPerBeat };
     juce::MidiBuffer midi;
     double position = loop.start;
 
@@ -71,7 +86,7 @@ Result measure (const Scenario& scenario, int blockSize, double seconds)
     };
 
     for (int i = 0; i < scenario.numNotes; ++i)
-        midi.addEvent (juce::MidiMessage::noteOn (1, 48 + 2 * i, (juce::uint8) 100), 0);
+        midi.addEvent (juce::MidiMessage::noteOn (1, scenario.numNotes > 40 ? i : 48 + 2 * i, (juce::uint8) 100), 0);
     for (int warmUp = 0; warmUp < 3; ++warmUp)
     {
         playBlock();
@@ -90,6 +105,7 @@ Result measure (const Scenario& scenario, int blockSize, double seconds)
         const double ms = std::chrono::duration<double, std::milli> (Clock::now() - start).count();
         totalMs += ms;
         result.worstMs = std::max (result.worstMs, ms);
+        result.worstBytes = std::max (result.worstBytes, midi.data.size());
         ++result.blocks;
         for (const auto metadata : midi)
             noteOns += metadata.getMessage().isNoteOn() ? 1 : 0;
@@ -107,23 +123,29 @@ int main (int argc, char** argv)
     // A sample over the bound, clear of the rounding of positions in beats.
     const double shortestLoop = std::ceil (ArpEngine::shortestFollowedLoopSeconds() * sampleRate) + 1.0;
 
+    // Half a sample before the swung step, which swing 75 % puts half a step late.
+    const double beforeSwungStep = 1.5 - 0.5 / (60.0 / 400.0 * sampleRate * getArpRateBeats (rate64th));
     const Scenario scenarios[] {
         { "2-sample loop", 2.0, 3, false },
         { "shortest followed", shortestLoop, 3, false },
         { "shortest followed, 16-note chord", shortestLoop, 16, true },
+        { "densest, 128-note chord", shortestLoop, 128, true, 400.0, rate64th, 75.0f, beforeSwungStep },
     };
 
-    std::printf ("ArpBench: host loops wrapped inside the block, %.0f Hz, %.0f BPM, 1/16\n", sampleRate, tempo);
-    std::printf ("%-34s | %6s | %6s | %9s | %9s | %9s | %9s | %8s\n", "scenario", "loop", "block", "block ms", "mean ms",
-                 "worst ms", "ms/1000", "note-ons");
+    std::printf ("ArpBench: host loops wrapped inside the block, %.0f Hz, %.0f BPM, 1/16 unless named\n", sampleRate,
+                 defaultTempo);
+    std::printf ("%-34s | %6s | %6s | %9s | %9s | %9s | %9s | %8s | %9s | %9s\n", "scenario", "loop", "block", "block ms",
+                 "mean ms", "worst ms", "ms/1000", "note-ons", "worst B", "room B");
 
     for (const auto& scenario : scenarios)
         for (const int blockSize : { 2048, 8192, 16384 })
         {
             const auto r = measure (scenario, blockSize, seconds);
-            std::printf ("%-34s | %6.0f | %6d | %9.2f | %9.4f | %9.4f | %9.5f | %8.1f\n", scenario.name, scenario.loopSamples,
-                         blockSize, 1000.0 * blockSize / sampleRate, r.meanMs, r.worstMs, 1000.0 * r.meanMs / blockSize,
-                         r.noteOnsPerBlock);
+            // The arpeggiator's share of the room the processor reserves for this block size.
+            const auto room = ArpEngine::maxMidiEventsPerBlock (sampleRate, blockSize) * (std::size_t) midibytes::shortEventBytes;
+            std::printf ("%-34s | %6.0f | %6d | %9.2f | %9.4f | %9.4f | %9.5f | %8.1f | %9d | %9zu\n", scenario.name,
+                         scenario.loopSamples, blockSize, 1000.0 * blockSize / sampleRate, r.meanMs, r.worstMs,
+                         1000.0 * r.meanMs / blockSize, r.noteOnsPerBlock, r.worstBytes, room);
         }
     return 0;
 }

@@ -10,7 +10,6 @@ void ZentrikAudioProcessor::mergeKeyboard (juce::MidiBuffer& midi, int numSample
 
         // Keys pressed before the empty blocks come before anything of this block: at equal
         // positions the synthesiser handles events in buffer order.
-        hostMidiStorage.makeRoomy (midi);
         keyboardScratch.clear();
         appendMidiEvents (keyboardScratch, keyboardHeldBack);
         appendMidiEvents (keyboardScratch, midi);

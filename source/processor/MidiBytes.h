@@ -55,6 +55,9 @@ inline void addNote (juce::MidiBuffer& midi, bool noteOn, int channel, int note,
     midi.addEvent (bytes, 3, samplePosition);
 }
 
+// What one three-byte event takes in a juce::MidiBuffer: a 32-bit sample, a 16-bit size, the bytes.
+constexpr int shortEventBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16)) + 3;
+
 // Where the next note of a run written in time order goes: the byte offset just past the run's
 // last note in the buffer's data, and that note's sample.
 struct NoteRunCursor
@@ -71,7 +74,7 @@ inline void addNoteInRun (juce::MidiBuffer& midi, NoteRunCursor& cursor, bool no
                           int velocity, int samplePosition)
 {
     constexpr int headerSize = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
-    constexpr int eventSize = headerSize + 3;
+    constexpr int eventSize = shortEventBytes;
     const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | ((channel - 1) & 0x0f)),
                                  (juce::uint8) juce::jlimit (0, 127, note),
                                  (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };

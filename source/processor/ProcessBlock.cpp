@@ -21,6 +21,9 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     const int n = buffer.getNumSamples();
     buffer.clear();
 
+    // Whatever is added to the host's buffer (on-screen keys, the arpeggio, the sequencer, the
+    // switch-over's note-offs) goes into storage reserved in prepareToPlay, never grown here.
+    hostMidiStorage.makeRoomy (midi);
     mergeKeyboard (midi, n);
 
     std::optional<double> hostTempo;
@@ -61,8 +64,6 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     // input, and an arpeggiator reset never cuts the sequencer's first note. Voices that keys had
     // started directly are released as soon as their note-offs would be taken away.
     const bool arpRuns = arpOn && ! seqOn;
-    if (seqOn || arpRuns || sequencerWasOn || arpWasActive)
-        hostMidiStorage.makeRoomy (midi);
 
     if (! seqOn && sequencerWasOn)
         stopSequencer (switchOffMidi);

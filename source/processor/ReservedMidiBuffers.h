@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-// Room for several thousand short events: a block of the densest arpeggio or switch-over.
+// The least room a MIDI buffer of the processor gets (several thousand short events); the buffers a
+// block's arpeggio passes through get more, sized in prepareToPlay from the rate and block size.
 constexpr std::size_t reservedMidiBytes = 65536;
 
 // A MIDI buffer whose storage is reserved when it is constructed (on the message thread), so that
@@ -30,11 +31,14 @@ class MidiStorageExchange
 public:
     MidiStorageExchange() { spare.ensureSize (reservedMidiBytes); }
 
-    // Message thread (preparation): makes the spare large again after it was handed over.
-    void prepare()
+    // Message thread (preparation): makes the spare large again after it was handed over, with at
+    // least `bytes` of room. The host's buffer may still hold storage handed over before, sized for
+    // another block size, so the spare is handed over again at the next block.
+    void prepare (std::size_t bytes)
     {
-        spare.ensureSize (reservedMidiBytes);
+        spare.ensureSize (juce::jmax (bytes, reservedMidiBytes));
         spareIsReserved = true;
+        handedOver = nullptr;
     }
 
     // Audio thread: gives `midi` the reserved storage, keeping its events, unless it already has it.

@@ -10,6 +10,7 @@
 #include "processor/arp/ArpTables.h"
 #include "engine/parameters/ParameterIds.h"
 #include "processor/ParameterLayout.h"
+#include "processor/MidiBytes.h"
 
 namespace
 {
@@ -23,6 +24,25 @@ constexpr double chorusMaxSeconds = 0.05;
 constexpr double delayMaxSeconds = 4.0;
 constexpr double tapeMaxSeconds = 0.03;
 constexpr int tapeExtraSamples = 8;
+
+// Beyond this the room stops growing (a block of many seconds); the arpeggiator then leaves out
+// the note-ons that would not fit, never a note-off.
+constexpr std::size_t maxMidiRoomBytes = (std::size_t) 8 << 20;
+
+// The room the host's buffer needs for one block of at most `maxBlock` samples: the arpeggiator's
+// densest output (the sequencer writes far less, and the two never run together), the note-offs of
+// a switch-over (every key of every channel passed through, every arpeggiated note, every pending
+// sequencer note), and the host's own events, for which the old fixed room stays. At 48 kHz and
+// 16,384 samples: 2 x (128 x 76 steps + 4,352 pending) + 128 = 28,288 events, plus 2,432 switch-off
+// events, at 9 bytes each and 64 KiB for the host: 342,016 bytes.
+std::size_t midiRoomBytesFor (double sampleRate, int maxBlock) noexcept
+{
+    constexpr std::size_t switchOffEvents = 16 * 128 + ArpEngine::numNotes
+                                            + (std::size_t) ZentrikAudioProcessor::maxPendingSeqNoteOffs;
+    const auto events = ArpEngine::maxMidiEventsPerBlock (sampleRate, maxBlock) + switchOffEvents;
+    return juce::jlimit (reservedMidiBytes, maxMidiRoomBytes,
+                         events * (std::size_t) midibytes::shortEventBytes + reservedMidiBytes);
+}
 
 const char* const arpParameterIds[ZentrikAudioProcessor::numArpParams] {
     "ARP_RATE", "ARP_MODE", "ARP_OCT", "ARP_GATE", "ARP_SYNC", "ARP_LATCH", "ARP_SWING", "ARP_VELMODE",
@@ -107,7 +127,9 @@ void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
     arpEngine.setSampleRate (sampleRate);
     // Audio starts again from here: whatever the host plays first is a transport start.
     arpEngine.forgetHostBlock();
-    hostMidiStorage.prepare();
+    midiRoomBytes = midiRoomBytesFor (sampleRate, maxBlock);
+    hostMidiStorage.prepare (midiRoomBytes);
+    switchMergeScratch.ensureSize (midiRoomBytes);
 
     // Ends every sounding note at once when the rate changes.
     synth.setCurrentPlaybackSampleRate (sampleRate);

@@ -178,6 +178,9 @@ public:
     ReservedMidiBuffer keyboardScratch;
     ReservedMidiBuffer keyboardHeldBack; // on-screen keys pressed before empty blocks, oldest first
     MidiStorageExchange hostMidiStorage;
+    // The room of the host's buffer once it holds hostMidiStorage's storage, and of
+    // switchMergeScratch, which holds the same events: sized in prepareToPlay.
+    std::size_t midiRoomBytes = reservedMidiBytes;
     std::array<std::array<bool, 128>, numMidiChannels> passedThroughNotes {}; // keys sounding directly
     bool anyNotePassedThrough = false;
     DcBlocker dcBlocker;

@@ -47,6 +47,25 @@ ArpEngine::ArpEngine()
     startedNotes.reserve (maxNotesPerStep);
 }
 
+std::size_t ArpEngine::maxMidiEventsPerBlock (double sampleRate, int blockSize) noexcept
+{
+    // No step is shorter than the shortest one played at the fastest tempo (1/64 at 400 BPM,
+    // 9.375 ms), and no followed host loop is shorter than that step either. A loop just longer than
+    // a step plays up to two steps a pass (a swung step and a wrap may both fall in it), so a block
+    // holds at most twice the steps it spans, and one more each for its two ends.
+    const double stepSamples = juce::jmax (minimumStepSamples,
+                                           std::isfinite (sampleRate) && sampleRate > 0.0
+                                               ? shortestFollowedLoopSeconds() * sampleRate
+                                               : minimumStepSamples);
+    const auto steps = 2 * ((std::size_t) std::ceil (juce::jmax (0, blockSize) / stepSamples) + 1);
+
+    // Each step starts at most a chord of every note; note-ons scheduled before the block (strum,
+    // humanise, swing) wait in the pending list. Each note-on may first end the note sounding on
+    // its key, and the notes sounding when the block starts end once.
+    const auto noteOns = maxNotesPerStep * steps + eventCapacity;
+    return 2 * noteOns + (std::size_t) numNotes;
+}
+
 //==============================================================================
 void ArpEngine::process (juce::MidiBuffer& midi, int numSamples, double tempo, std::optional<double> positionQuarterNotes,
                          bool playing, const ArpSettings& settings, std::optional<ArpHostLoop> hostLoop)
@@ -424,9 +443,19 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
 
         if (event.noteOn)
         {
+            // Room for this note-on, the note-off it may write first and a note-off for every note
+            // sounding after it; without it the note is left out (its serial never sounds, so its
+            // note-off is dropped as well).
+            const auto soundingAfter = (std::size_t) soundingCount + (sounding != 0 ? 0u : 1u);
+            const auto needed = (soundingAfter + (sounding != 0 ? 2u : 1u)) * (std::size_t) midibytes::shortEventBytes;
+            if ((std::size_t) midi.data.size() + needed > outputByteLimit)
+                continue;
+
             // A note already sounding on this key ends first; its own note-off is then dropped.
             if (sounding != 0)
                 midibytes::addNoteInRun (midi, outputCursor, false, outputChannel, event.note, 0, sample);
+            else
+                ++soundingCount;
             sounding = event.serial;
             midibytes::addNoteInRun (midi, outputCursor, true, outputChannel, event.note,
                                      juce::jmin (event.velocity, maxMidiValue), sample);
@@ -434,6 +463,7 @@ void ArpEngine::emitEventsBefore (juce::MidiBuffer& midi, double limit)
         else if (sounding == event.serial)
         {
             sounding = 0;
+            --soundingCount;
             midibytes::addNoteInRun (midi, outputCursor, false, outputChannel, event.note, 0, sample);
         }
     }
@@ -460,6 +490,7 @@ void ArpEngine::reset (juce::MidiBuffer& midi)
             midibytes::addNote (midi, false, outputChannel, note, 0, 0);
 
     soundingSerials.fill (0);
+    soundingCount = 0;
     pendingEvents.clear();
     sortedEvents = 0;
     tiedNotes.clear();

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -102,6 +103,14 @@ public:
     // other sample; the song is held still in it instead.
     static double shortestFollowedLoopSeconds() noexcept;
 
+    // The most MIDI events one block of `blockSize` samples can carry out of the arpeggiator.
+    static std::size_t maxMidiEventsPerBlock (double sampleRate, int blockSize) noexcept;
+
+    // The MIDI buffer's data is kept within `bytes`: a note-on that would leave too little room
+    // for the note-offs of every note sounding is left out, so a note-off is never the one lost.
+    // Only a block longer than the one the room was sized for comes near it.
+    void limitOutputBytes (std::size_t bytes) noexcept { outputByteLimit = bytes; }
+
     ArpEngine();
 
     void setSampleRate (double newRate) noexcept { sampleRate = newRate; }
@@ -148,6 +157,7 @@ public:
     std::vector<int> shuffleOrder;
     std::vector<ArpTiedNote> tiedNotes;
     std::array<int, numNotes> soundingSerials {}; // serial of the note-on sounding per note; 0 silent
+    int soundingCount = 0;                         // the notes of soundingSerials that sound
     int serialCounter = 0;
     std::vector<ArpNoteEntry> pool;
     std::vector<ArpNoteEntry> chosenNotes;
@@ -208,6 +218,7 @@ private:
     bool hasRoomForNote() const noexcept;
 
     ReservedMidiBuffer remainingEvents; // the block's events that are not notes
+    std::size_t outputByteLimit = std::numeric_limits<std::size_t>::max();
     midibytes::NoteRunCursor outputCursor; // where the block's next note goes
 
     JUCE_DECLARE_NON_COPYABLE (ArpEngine)

@@ -82,6 +82,9 @@ void ZentrikAudioProcessor::runArpeggiator (juce::MidiBuffer& midi, int numSampl
                                             std::optional<double> positionQuarterNotes, bool playing,
                                             std::optional<ArpHostLoop> hostLoop)
 {
+    // The switch-over's note-offs go into the same buffer after the arpeggio.
+    const auto switchOffBytes = (std::size_t) switchOffMidi.data.size();
+    arpEngine.limitOutputBytes (midiRoomBytes > switchOffBytes ? midiRoomBytes - switchOffBytes : 0);
     arpEngine.process (midi, numSamples, bpm, positionQuarterNotes, playing, readArpSettings(), hostLoop);
 }
 
