@@ -1,29 +1,26 @@
 #include "platform/DocumentsFolder.h"
 
+#include "platform/SystemText.h"
+
 #if JUCE_WINDOWS
  #include <shlobj.h>
  #include <windows.h>
 #else
  #include <climits>
  #include <cstdlib>
+ #include <cstring>
 #endif
 
 namespace platform
 {
 namespace
 {
-juce::File getHomeFolder()
-{
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    return home.isDirectory() ? home : juce::File();
-}
-
 #if JUCE_LINUX || JUCE_BSD
 // An absolute folder from an environment variable, or the empty file.
 juce::File folderFromEnvironment (const char* name)
 {
-    const auto value = juce::SystemStats::getEnvironmentVariable (name, {});
-    return juce::File::isAbsolutePath (value) ? juce::File (value) : juce::File();
+    const auto value = getEnvironmentText (name);
+    return value.has_value() && juce::File::isAbsolutePath (*value) ? juce::File (*value) : juce::File();
 }
 
 // One value of user-dirs.dirs: "$HOME/Documents" or "/an/absolute/path", with the shell escapes
@@ -105,7 +102,11 @@ juce::File getRealPath (const juce::File& file)
     char resolved[PATH_MAX] {};
     if (file == juce::File() || ::realpath (file.getFullPathName().toRawUTF8(), resolved) == nullptr)
         return file;
-    return juce::File (juce::String::fromUTF8 (resolved));
+    // A link may lead to a name that is not text: that path names nothing the program can use.
+    const auto size = std::strlen (resolved);
+    if (! isWellFormedUtf8 (resolved, size))
+        return {};
+    return juce::File (juce::String::fromUTF8 (resolved, (int) size));
    #endif
 }
 } // namespace platform

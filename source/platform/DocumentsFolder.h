@@ -12,6 +12,7 @@ namespace platform
 juce::File getDocumentsFolder();
 
 // The path of `file` with every symbolic link in it resolved, or the file as it is where the
-// platform has no such links or the path does not exist.
+// platform has no such links or the path does not exist. The empty file when the resolved path
+// is not text (a link to a name that is not UTF-8).
 juce::File getRealPath (const juce::File& file);
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/FolderBrowser.h"
 
+#include "platform/SystemText.h"
+
 #if ! JUCE_WINDOWS
  #include <fcntl.h>
  #include <sys/stat.h>
@@ -40,10 +42,7 @@ std::string findProgram (const juce::String& name)
     if (name.containsChar ('/'))
         return name.toStdString();
 
-    const auto* path = std::getenv ("PATH");
-    const auto folders = juce::StringArray::fromTokens (path != nullptr ? juce::String::fromUTF8 (path)
-                                                                        : juce::String ("/bin:/usr/bin"),
-                                                        ":", {});
+    const auto folders = juce::StringArray::fromTokens (getEnvironmentText ("PATH").value_or ("/bin:/usr/bin"), ":", {});
     for (const auto& folder : folders)
     {
         // An empty entry means the current folder, as in every shell.

@@ -1,5 +1,7 @@
 #include "platform/PrivateTempFolder.h"
 
+#include "platform/SystemText.h"
+
 #if JUCE_WINDOWS
  #ifndef NOMINMAX
   #define NOMINMAX
@@ -62,13 +64,16 @@ bool isPrivateFolder (const juce::File& folder)
 
 juce::File getPrivateTempFolder()
 {
-    if (const char* runtime = std::getenv ("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/')
+    if (const auto runtime = getEnvironmentText ("XDG_RUNTIME_DIR"); runtime.has_value() && runtime->startsWithChar ('/'))
     {
-        const juce::File folder { juce::String (juce::CharPointer_UTF8 (runtime)) };
+        const juce::File folder { *runtime };
         if (isPrivateFolder (folder))
             return folder;
     }
 
+    // The framework's look-up makes text of TMPDIR's bytes, whatever they are.
+    if (std::getenv ("TMPDIR") != nullptr && ! getEnvironmentText ("TMPDIR").has_value())
+        return {};
     const auto shared = juce::File::getSpecialLocation (juce::File::tempDirectory);
     if (! juce::File::isAbsolutePath (shared.getFullPathName()))
         return {};

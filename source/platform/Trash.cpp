@@ -1,6 +1,7 @@
 #include "platform/Trash.h"
 
 #include "platform/AtomicFileReplace.h"
+#include "platform/SystemText.h"
 
 #include <cstring>
 
@@ -126,12 +127,12 @@ bool moveToFreedesktopTrash (const juce::File& file)
 juce::File getTrashFolder()
 {
    #if JUCE_LINUX || JUCE_BSD
-    const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
-    if (juce::File::isAbsolutePath (dataHome))
-        return juce::File (dataHome).getChildFile ("Trash");
+    const auto dataHome = getEnvironmentText ("XDG_DATA_HOME");
+    if (dataHome.has_value() && juce::File::isAbsolutePath (*dataHome))
+        return juce::File (*dataHome).getChildFile ("Trash");
 
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    if (home == juce::File() || ! home.isDirectory())
+    const auto home = getHomeFolder();
+    if (home == juce::File())
         return {};
     return home.getChildFile (".local").getChildFile ("share").getChildFile ("Trash");
    #else

@@ -3,6 +3,7 @@
 #include "platform/AtomicFileReplace.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/FileKinds.h"
+#include "platform/FolderListing.h"
 #include "platform/Trash.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
@@ -79,9 +80,10 @@ void UserPresetStore::rescan()
         return;
 
     const auto realFolder = platform::getRealPath (folder);
-    const auto files = folder.findChildFiles (juce::File::findFiles, true,
-                                              juce::String ("*") + presetfiles::presetExtension + ";.*.tmp",
-                                              juce::File::FollowSymlinks::noCycles);
+    // Not the framework's listing: on Linux it makes text of every name, and a name that is not
+    // UTF-8 (an archive unpacked from another system) overruns its buffer. Such files are left
+    // out, and alone.
+    const auto files = platform::findFilesBelow (folder, juce::String ("*") + presetfiles::presetExtension + ";.*.tmp");
     const auto now = juce::Time::getCurrentTime();
     // One lock per folder that holds a temporary file, held to the end of the scan.
     std::map<juce::String, std::unique_ptr<platform::ScopedFolderWriteLock>> folderLocks;
@@ -126,7 +128,7 @@ bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
 {
     const auto realFolder = platform::getRealPath (getPresetFolder());
     const auto realParent = platform::getRealPath (file.getParentDirectory());
-    return realParent == realFolder || realParent.isAChildOf (realFolder);
+    return realFolder != juce::File() && (realParent == realFolder || realParent.isAChildOf (realFolder));
 }
 
 juce::File UserPresetStore::getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected) const
@@ -237,8 +239,7 @@ bool UserPresetStore::deletePreset (int index, Removal removal)
     // An emptied pack folder goes too (an empty folder only: deleteFile never recurses); the
     // preset folder itself stays.
     const auto parent = file.getParentDirectory();
-    if (parent != getPresetFolder() && parent.isDirectory()
-        && parent.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*") == 0)
+    if (parent != getPresetFolder() && platform::isFolderEmpty (parent))
         parent.deleteFile();
 
     rescan();

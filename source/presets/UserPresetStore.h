@@ -49,7 +49,8 @@ public:
     static juce::File getSaveFile (const juce::String& name, const juce::String& pack);
 
     // Rebuilds the list from disk. A file reached through a link to outside the preset folder is
-    // not listed, and a link loop is followed once.
+    // not listed, a folder reached through a link is not entered, and neither is anything whose
+    // name is not text (not UTF-8) nor anything deeper than platform::maxListingDepth.
     void rescan();
 
     const std::vector<UserPreset>& getPresets() const noexcept { return presets; }

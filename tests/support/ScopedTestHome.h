@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdlib>
+#include <ftw.h>
 #include <stdlib.h>
 #include <string>
 #include <utility>
@@ -44,7 +45,7 @@ public:
             else
                 ::unsetenv (it->first.c_str());
         }
-        root.deleteRecursively();
+        removeTree (root);
     }
 
     juce::File presetFolder() const { return documents.getChildFile ("CORVANE 74").getChildFile ("Presets"); }
@@ -57,6 +58,12 @@ public:
         ::setenv (name, value.toRawUTF8(), 1);
     }
     void set (const char* name, const juce::File& folder) { set (name, folder.getFullPathName()); }
+    // Any bytes, also those that are not text.
+    void setBytes (const char* name, const std::string& bytes)
+    {
+        remember (name);
+        ::setenv (name, bytes.c_str(), 1);
+    }
     void unset (const char* name)
     {
         remember (name);
@@ -64,6 +71,17 @@ public:
     }
 
     juce::File root, documents;
+
+    // Removes a folder and everything in it by the names' bytes, links not followed: a test may
+    // leave names that are not text, which the framework's own listing cannot take.
+    static void removeTree (const juce::File& folder)
+    {
+        if (folder.getFullPathName().isEmpty())
+            return;
+        ::nftw (folder.getFullPathName().toRawUTF8(),
+                [] (const char* path, const struct stat*, int, struct FTW*) { ::remove (path); return 0; },
+                16, FTW_DEPTH | FTW_PHYS);
+    }
 
 private:
     void remember (const char* name)

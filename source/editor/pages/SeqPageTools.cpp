@@ -1,5 +1,6 @@
 #include "editor/ZentrikAudioProcessorEditor.h"
 
+#include "platform/DocumentsFolder.h"
 #include "processor/ZentrikAudioProcessor.h"
 
 namespace
@@ -86,11 +87,10 @@ void ZentrikAudioProcessorEditor::seqRotateRightClicked()
 
 juce::File ZentrikAudioProcessorEditor::midiExportStartFile()
 {
-    // Without a documents folder the dialog starts in the home folder, with the same name.
-    auto folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    if (! folder.isDirectory())
-        folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    return folder.getChildFile (midiFileName);
+    // Without a documents folder the dialog starts in the home folder, with the same name; the
+    // platform layer's look-up, as the preset dialogs use, never reads a home path that is not text.
+    const auto folder = platform::getDocumentsFolder();
+    return folder == juce::File() ? juce::File() : folder.getChildFile (midiFileName);
 }
 
 std::unique_ptr<juce::FileChooser> ZentrikAudioProcessorEditor::makeMidiExportChooser (const juce::File& startFile)
