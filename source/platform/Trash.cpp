@@ -68,7 +68,7 @@ bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
     return ok;
 }
 
-// Only a check of what has the name: the caller holds `lock` or the disk offers none.
+// Whether the name still holds the expected file (whatever it holds, when none is expected).
 bool stillExpected (const juce::File& file, const std::optional<FileIdentity>& expected)
 {
     return ! expected.has_value() || getFileIdentity (file) == *expected;
