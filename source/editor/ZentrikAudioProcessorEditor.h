@@ -164,8 +164,11 @@ public:
     static juce::String describeImport (const UserPresetStore::ImportResult& result);
     static juce::String describeExport (const UserPresetStore::ExportResult& result, const juce::String& pack);
     void confirmDeleteCurrentPreset();
-    void deletePresetConfirmed (int index);
-    void deletePermanentlyConfirmed (const juce::File& file);
+    // Both remove only the file the question was about (`asked`), and say so when it changed.
+    void deletePresetConfirmed (const juce::String& name, const juce::File& file, const platform::FileIdentity& asked);
+    void deletePermanentlyConfirmed (const juce::String& name, const juce::File& file, const platform::FileIdentity& asked);
+    // Tells what stopped a delete; false when the outcome needs no message.
+    bool reportDeleteProblem (const juce::String& name, UserPresetStore::DeleteOutcome outcome);
     // Virtual so that tests can read what would be asked or said without a desktop window.
     virtual void showMessage (const juce::String& title, const juce::String& message);
     virtual void showConfirmDialog (const juce::String& title, const juce::String& message,

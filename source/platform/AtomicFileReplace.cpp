@@ -324,6 +324,35 @@ juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
     return inner.substring (0, dot);
 }
 
+std::unique_ptr<ScopedFolderWriteLock> lockFolderForWriting (const juce::File& folder)
+{
+    auto lock = std::make_unique<ScopedFolderWriteLock> (folder, lockWaitFor (folder));
+    if (! lock->isUnsupported())
+        noteLockTry (folder, lock->isHeld());
+    return lock;
+}
+
+RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected)
+{
+    if (! expected.exists || file == juce::File())
+        return RemoveOutcome::targetChanged;
+
+    const auto lock = lockFolderForWriting (file.getParentDirectory());
+    if (! lock->isHeld() && ! lock->isUnsupported())
+        return RemoveOutcome::busy;
+    if (getFileIdentity (file) != expected)
+        return RemoveOutcome::targetChanged;
+
+   #if JUCE_WINDOWS
+    return DeleteFileW (file.getFullPathName().toWideCharPointer()) != 0 ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #else
+    if (::unlink (file.getFullPathName().toRawUTF8()) != 0)
+        return RemoveOutcome::failed;
+    lock->syncFolder();
+    return RemoveOutcome::removed;
+   #endif
+}
+
 WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule)
 {
     if (target == juce::File() || target.isDirectory() || ! target.getParentDirectory().isDirectory())
@@ -331,10 +360,8 @@ WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_
 
     // Held from the temporary file to the rename: a scan that holds it knows that a temporary
     // file it finds is what a write killed half-way left.
-    const auto folder = target.getParentDirectory();
-    const ScopedFolderWriteLock lock (folder, lockWaitFor (folder));
-    if (! lock.isUnsupported())
-        noteLockTry (folder, lock.isHeld());
+    const auto folderLock = lockFolderForWriting (target.getParentDirectory());
+    const auto& lock = *folderLock;
     if (! lock.isHeld() && ! lock.isUnsupported())
         return WriteOutcome::failed;
     if (! rule.allows (getFileIdentity (target)))

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <memory>
 
 namespace platform
 {
@@ -103,4 +104,22 @@ private:
     int descriptor = -1;
     bool held = false, unsupported = false;
 };
+
+// The lock writeFileChecked takes on `folder`, waited for as a write waits (not at all where a
+// write lately waited there in vain). The caller may go on only when it isHeld() or the disk
+// offers no locks (isUnsupported()); anything else means another write holds it.
+std::unique_ptr<ScopedFolderWriteLock> lockFolderForWriting (const juce::File& folder);
+
+enum class RemoveOutcome
+{
+    removed,
+    targetChanged, // the name holds another file than the one expected, or none: nothing removed
+    busy,          // the folder's lock could not be had within its wait: nothing removed
+    failed         // the disk refused: nothing removed
+};
+
+// Deletes `file` for good, but only while it is still the file of identity `expected`. Under the
+// folder's lock, so no write of this kind puts another file there between the check and the
+// removal. Where the disk has no locks the check comes right before the removal.
+RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected);
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/SystemText.h"
 
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #if JUCE_LINUX || JUCE_BSD
  #include <cerrno>
@@ -67,31 +69,88 @@ bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
     return ok;
 }
 
-// A file on another volume cannot be renamed into the home trash: copy it there whole, then
-// remove the original.
-bool copyAcrossVolumes (const juce::File& file, const juce::File& destination)
+// Whether the name still holds the expected file (whatever it holds, when none is expected).
+bool stillExpected (const juce::File& file, const std::optional<FileIdentity>& expected)
 {
-    juce::MemoryBlock contents;
-    if (file.isDirectory() || ! file.loadFileAsData (contents))
-        return false;
-    if (! writeFileAtomically (destination, contents.getData(), contents.getSize(), ExistingTarget::keep))
-        return false;
-    if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
-        return true;
-    destination.deleteFile();
-    return false;
+    return ! expected.has_value() || getFileIdentity (file) == *expected;
 }
 
-bool moveToFreedesktopTrash (const juce::File& file)
+// With an expected file, the lock every preset write in the file's folder takes; else none.
+std::unique_ptr<ScopedFolderWriteLock> lockFor (const juce::File& file, const std::optional<FileIdentity>& expected)
 {
+    return expected.has_value() ? lockFolderForWriting (file.getParentDirectory()) : nullptr;
+}
+
+bool usable (const std::unique_ptr<ScopedFolderWriteLock>& lock)
+{
+    return lock == nullptr || lock->isHeld() || lock->isUnsupported();
+}
+
+// A file on another volume cannot be renamed into the home trash: copy it there whole, then
+// remove the original. The copy, the slow part, is made without the folder's lock; the lock is
+// taken again only to see that the name still holds the copied file and to remove it.
+RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& destination,
+                                 const std::optional<FileIdentity>& expected)
+{
+    juce::MemoryBlock contents;
+    const auto before = getFileIdentity (file);
+    if (file.isDirectory() || ! file.loadFileAsData (contents))
+        return RemoveOutcome::failed;
+    // Any write to the file in the meantime changes its identity.
+    if (expected.has_value() && (before != *expected || getFileIdentity (file) != *expected))
+        return RemoveOutcome::targetChanged;
+    if (! writeFileAtomically (destination, contents.getData(), contents.getSize(), ExistingTarget::keep))
+        return RemoveOutcome::failed;
+
+    const auto lock = lockFor (file, expected);
+    auto outcome = RemoveOutcome::failed;
+    if (! usable (lock))
+        outcome = RemoveOutcome::busy;
+    else if (! stillExpected (file, expected))
+        outcome = RemoveOutcome::targetChanged;
+    else if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
+        return RemoveOutcome::removed;
+
+    destination.deleteFile();
+    return outcome;
+}
+
+// Moves the file to `destination`, whose info file is already claimed. With an expected file, the
+// check of what has the name and the rename are one step for every preset write in its folder.
+RemoveOutcome moveClaimed (const juce::File& file, const juce::File& destination, const std::optional<FileIdentity>& expected)
+{
+    {
+        const auto lock = lockFor (file, expected);
+        if (! usable (lock))
+            return RemoveOutcome::busy;
+        if (! stillExpected (file, expected))
+            return RemoveOutcome::targetChanged;
+
+        if (std::rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
+        {
+            if (lock != nullptr)
+                lock->syncFolder();
+            return RemoveOutcome::removed;
+        }
+        if (errno != EXDEV)
+            return RemoveOutcome::failed;
+    }
+    return copyAcrossVolumes (file, destination, expected);
+}
+
+RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optional<FileIdentity>& expected)
+{
+    if (! existsOrIsLink (file) || ! stillExpected (file, expected))
+        return expected.has_value() ? RemoveOutcome::targetChanged : RemoveOutcome::failed;
+
     const auto trash = getTrashFolder();
-    if (trash == juce::File() || ! existsOrIsLink (file))
-        return false;
+    if (trash == juce::File())
+        return RemoveOutcome::failed;
 
     const auto filesFolder = trash.getChildFile ("files");
     const auto infoFolder = trash.getChildFile ("info");
     if (! makePrivateFolder (trash) || ! makePrivateFolder (filesFolder) || ! makePrivateFolder (infoFolder))
-        return false;
+        return RemoveOutcome::failed;
 
     const auto info = makeTrashInfo (file);
     for (int n = 1; n <= maxNameTries; ++n)
@@ -109,17 +168,12 @@ bool moveToFreedesktopTrash (const juce::File& file)
             continue;
         }
 
-        if (std::rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
-            return true;
-
-        const bool otherVolume = errno == EXDEV;
-        if (otherVolume && copyAcrossVolumes (file, destination))
-            return true;
-
-        infoFile.deleteFile();
-        return false;
+        const auto outcome = moveClaimed (file, destination, expected);
+        if (outcome != RemoveOutcome::removed)
+            infoFile.deleteFile();
+        return outcome;
     }
-    return false;
+    return RemoveOutcome::failed;
 }
 #endif
 } // namespace
@@ -161,9 +215,23 @@ juce::String encodeTrashInfoPath (const juce::String& path)
 bool moveFileToTrash (const juce::File& file)
 {
    #if JUCE_LINUX || JUCE_BSD
-    return moveToFreedesktopTrash (file);
+    return moveToFreedesktopTrash (file, std::nullopt) == RemoveOutcome::removed;
    #else
     return file.moveToTrash();
+   #endif
+}
+
+RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity& expected)
+{
+    if (! expected.exists)
+        return RemoveOutcome::targetChanged;
+   #if JUCE_LINUX || JUCE_BSD
+    return moveToFreedesktopTrash (file, expected);
+   #else
+    // The system's bin offers no such lock: the check comes right before the move.
+    if (getFileIdentity (file) != expected)
+        return RemoveOutcome::targetChanged;
+    return file.moveToTrash() ? RemoveOutcome::removed : RemoveOutcome::failed;
    #endif
 }
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFileReplace.h"
+
 #include <juce_core/juce_core.h>
 
 namespace platform
@@ -9,6 +11,12 @@ namespace platform
 // to files/ under a free name and info/<name>.trashinfo records its original path and the
 // deletion date. Elsewhere the system's own bin. False when the file stays where it was.
 bool moveFileToTrash (const juce::File& file);
+
+// As moveFileToTrash, but only while the name still holds the file of identity `expected` (as a
+// user was asked about it): the check and the move are one step for every write that takes the
+// folder's lock (writeFileChecked). A trash on another volume gets its copy before the lock is
+// taken; the lock is then held only to check again and remove the file.
+RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity& expected);
 
 // The folder moveFileToTrash uses on Linux, or the empty file elsewhere or without a home.
 juce::File getTrashFolder();

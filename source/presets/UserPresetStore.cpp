@@ -226,15 +226,16 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
     }
 }
 
-bool UserPresetStore::deletePreset (int index, Removal removal)
+UserPresetStore::DeleteOutcome UserPresetStore::deletePresetFile (const juce::File& file, const platform::FileIdentity& asked,
+                                                                  Removal removal)
 {
-    if ((size_t) index >= presets.size())
-        return false;
+    // Only a listed preset: nothing outside the preset folder is ever removed.
+    const bool listed = std::any_of (presets.begin(), presets.end(), [&file] (const UserPreset& preset) { return preset.path == file; });
+    if (! listed)
+        return DeleteOutcome::gone;
 
-    // A file that is already gone counts as removed.
-    const auto file = presets[(size_t) index].path;
-    const bool removed = (removal == Removal::toTrash ? platform::moveFileToTrash (file) : file.deleteFile())
-                         || ! platform::nameIsTaken (file);
+    const auto outcome = removal == Removal::toTrash ? platform::moveFileToTrashChecked (file, asked)
+                                                     : platform::deleteFileChecked (file, asked);
 
     // An emptied pack folder goes too (an empty folder only: deleteFile never recurses); the
     // preset folder itself stays.
@@ -243,7 +244,24 @@ bool UserPresetStore::deletePreset (int index, Removal removal)
         parent.deleteFile();
 
     rescan();
-    return removed;
+    switch (outcome)
+    {
+        case platform::RemoveOutcome::removed:       return DeleteOutcome::deleted;
+        case platform::RemoveOutcome::targetChanged: return platform::nameIsTaken (file) ? DeleteOutcome::changed : DeleteOutcome::gone;
+        case platform::RemoveOutcome::busy:          return DeleteOutcome::busy;
+        case platform::RemoveOutcome::failed:        break;
+    }
+    return DeleteOutcome::failed;
+}
+
+bool UserPresetStore::deletePreset (int index, Removal removal)
+{
+    if ((size_t) index >= presets.size())
+        return false;
+
+    const auto file = presets[(size_t) index].path;
+    const auto outcome = deletePresetFile (file, platform::getFileIdentity (file), removal);
+    return outcome == DeleteOutcome::deleted || outcome == DeleteOutcome::gone;
 }
 
 juce::StringArray UserPresetStore::getPackNames() const

@@ -102,9 +102,25 @@ public:
         permanently // only once the user has agreed to lose it for good
     };
 
-    // Moves the file to the trash (or, when asked, deletes it for good); removes its pack folder
-    // when it is left empty; rescans in any case. True when the file is gone. A file the trash
-    // cannot take is never deleted instead: the caller asks the user first.
+    enum class DeleteOutcome
+    {
+        deleted,
+        changed, // the name now holds another file than the one asked about: nothing was removed
+        gone,    // nothing has the name any more, or it is not a listed preset: nothing was removed
+        busy,    // another write held the folder's lock for longer than a write waits: nothing was removed
+        failed   // the trash (or the disk) refused: the file is still there
+    };
+
+    // Moves the listed preset `file` to the trash (or, when asked, deletes it for good), but only
+    // while its name holds the very file of identity `asked` (what the user was asked about): a
+    // file another process saved there since stays. The check and the removal take the folder's
+    // write lock that every preset write takes. Removes the pack folder when it is left empty and
+    // rescans in any case. A file the trash cannot take is never deleted instead: the caller asks
+    // the user first.
+    DeleteOutcome deletePresetFile (const juce::File& file, const platform::FileIdentity& asked, Removal removal);
+
+    // Removes user preset `index` as it is now (deletePresetFile). True when it is gone, also when
+    // it was gone already.
     bool deletePreset (int index, Removal removal = Removal::toTrash);
 
     // The distinct packs of the list, in list order.

@@ -105,11 +105,27 @@ UserPresetStore::ImportResult ZentrikAudioProcessor::importPresets (const juce::
 
 bool ZentrikAudioProcessor::deleteUserPreset (int index, UserPresetStore::Removal removal)
 {
-    const int selectedBefore = selectedPresetId.load();
-    const bool deleted = userPresets.deletePreset (index, removal);
+    const auto& list = userPresets.getPresets();
+    if ((size_t) index >= list.size())
+        return false;
 
-    // A preset that could not be removed is still listed and stays selected.
-    if (deleted && selectedBefore == firstUserPresetId + index)
+    const auto file = list[(size_t) index].path;
+    const auto outcome = deleteUserPreset (file, platform::getFileIdentity (file), removal);
+    return outcome == UserPresetStore::DeleteOutcome::deleted || outcome == UserPresetStore::DeleteOutcome::gone;
+}
+
+UserPresetStore::DeleteOutcome ZentrikAudioProcessor::deleteUserPreset (const juce::File& file, const platform::FileIdentity& asked,
+                                                                        UserPresetStore::Removal removal)
+{
+    const auto& list = userPresets.getPresets();
+    const auto selectedIndex = (size_t) (selectedPresetId.load() - firstUserPresetId);
+    const bool wasSelected = selectedIndex < list.size() && list[selectedIndex].path == file;
+
+    const auto outcome = userPresets.deletePresetFile (file, asked, removal);
+
+    // A preset that was not removed is still listed and stays selected.
+    const bool removed = outcome == UserPresetStore::DeleteOutcome::deleted || outcome == UserPresetStore::DeleteOutcome::gone;
+    if (removed && wasSelected)
     {
         currentUserPresetFile = juce::File();
         selectedPresetId.exchange (noSelection);
@@ -118,7 +134,7 @@ bool ZentrikAudioProcessor::deleteUserPreset (int index, UserPresetStore::Remova
     {
         syncUserPresetSelection();
     }
-    return deleted;
+    return outcome;
 }
 
 bool ZentrikAudioProcessor::saveUserPreset (const juce::String& name, const juce::String& pack)

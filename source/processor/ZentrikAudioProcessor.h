@@ -70,6 +70,10 @@ public:
     int importPresetFile (const juce::File& file) { return importPresets (file).written; }
     // False, with the file still listed, when the trash could not take it.
     bool deleteUserPreset (int index, UserPresetStore::Removal removal = UserPresetStore::Removal::toTrash);
+    // As the editor deletes: removes `file` only while it is the file the user was asked about
+    // (UserPresetStore::deletePresetFile).
+    UserPresetStore::DeleteOutcome deleteUserPreset (const juce::File& file, const platform::FileIdentity& asked,
+                                                     UserPresetStore::Removal removal);
     bool saveUserPreset (const juce::String& name, const juce::String& pack);
     // As the editor saves: replaces only the file the user was asked about (the identity it had
     // then), or nothing when there was none (UserPresetStore::savePresetChecked).

@@ -16,6 +16,8 @@ std::atomic<int> killAt { 0 };
 std::atomic<filehooks::RenameHook> renameHook { nullptr };
 std::string renameSuffix;
 std::atomic<bool> locksRefused { false };
+std::string refusedFolder;
+std::atomic<bool> refusingRenames { false };
 
 template <typename Function>
 Function next (const char* name)
@@ -81,6 +83,15 @@ void filehooks::clearRenameHook()
     renameHook = nullptr;
 }
 
+void filehooks::refuseRenamesInto (const char* folder)
+{
+    refusingRenames = false;
+    refusedFolder = folder;
+    if (! refusedFolder.empty() && refusedFolder.back() != '/')
+        refusedFolder += '/';
+    refusingRenames = refusedFolder.size() > 1;
+}
+
 // Only the symbol names matter, as in FileLookupCounter.cpp; each call goes on to the real one.
 extern "C" int open (const char* path, int flags, ...)
 {
@@ -137,6 +148,12 @@ extern "C" int flock (int fd, int operation)
 extern "C" int rename (const char* from, const char* to)
 {
     countCall();
+    if (refusingRenames && std::strncmp (to, refusedFolder.c_str(), refusedFolder.size()) == 0
+        && std::strncmp (from, refusedFolder.c_str(), refusedFolder.size()) != 0)
+    {
+        errno = 18; // EXDEV
+        return -1;
+    }
     if (auto* hook = renameHook.load(); hook != nullptr && endsWith (to, renameSuffix))
         hook (from, to);
     using Function = int (*) (const char*, const char*);

@@ -29,4 +29,8 @@ void noteFileCall();
 using RenameHook = void (*) (const char* from, const char* to);
 void setRenameHook (const char* targetSuffix, RenameHook hook);
 void clearRenameHook();
+
+// While set, a rename() from outside `folder` into it fails with EXDEV, as between two volumes
+// (a trash on another disk than the file); renames within the folder go on. Empty clears it.
+void refuseRenamesInto (const char* folder);
 } // namespace filehooks

@@ -454,54 +454,71 @@ void ZentrikAudioProcessorEditor::confirmDeleteCurrentPreset()
     if (index < 0 || index >= (int) userPresets.size())
         return;
 
+    // The question is about the very file found now; the delete removes that file only, so a
+    // sound another process saves under the name meanwhile is never lost without a question.
+    const auto preset = userPresets[(size_t) index];
+    const auto asked = platform::getFileIdentity (preset.path);
     SafeEditor safeThis (this);
     showConfirmDialog ("Delete Preset?",
-                       "Delete \"" + userPresets[(size_t) index].name + "\"? It will be moved to the trash.",
+                       "Delete \"" + preset.name + "\"? It will be moved to the trash.",
                        "Delete",
-                       [safeThis, index]
+                       [safeThis, preset, asked]
                        {
                            if (safeThis != nullptr)
-                               safeThis->deletePresetConfirmed (index);
+                               safeThis->deletePresetConfirmed (preset.name, preset.path, asked);
                        });
 }
 
-void ZentrikAudioProcessorEditor::deletePresetConfirmed (int index)
+void ZentrikAudioProcessorEditor::deletePresetConfirmed (const juce::String& name, const juce::File& file,
+                                                         const platform::FileIdentity& asked)
 {
-    const auto& userPresets = processor.userPresets.getPresets();
-    if (index < 0 || index >= (int) userPresets.size())
-        return;
-
-    const auto preset = userPresets[(size_t) index];
-    const bool deleted = processor.deleteUserPreset (index);
+    const auto outcome = processor.deleteUserPreset (file, asked, UserPresetStore::Removal::toTrash);
     rebuildPresetList();
-    if (deleted)
+    if (outcome != UserPresetStore::DeleteOutcome::failed)
+    {
+        reportDeleteProblem (name, outcome);
         return;
+    }
 
     // The file is still there: it is lost for good only when the user says so in so many words.
     SafeEditor safeThis (this);
     showConfirmDialog ("Delete Permanently?",
-                       "\"" + preset.name + "\" could not be moved to the trash; delete it permanently?",
+                       "\"" + name + "\" could not be moved to the trash; delete it permanently?",
                        "Delete Permanently",
-                       [safeThis, file = preset.path]
+                       [safeThis, name, file, asked]
                        {
                            if (safeThis != nullptr)
-                               safeThis->deletePermanentlyConfirmed (file);
+                               safeThis->deletePermanentlyConfirmed (name, file, asked);
                        });
 }
 
-void ZentrikAudioProcessorEditor::deletePermanentlyConfirmed (const juce::File& file)
+void ZentrikAudioProcessorEditor::deletePermanentlyConfirmed (const juce::String& name, const juce::File& file,
+                                                              const platform::FileIdentity& asked)
 {
-    // Looked up again: the list may have changed while the question was open.
-    const auto& userPresets = processor.userPresets.getPresets();
-    const auto found = std::find_if (userPresets.begin(), userPresets.end(),
-                                     [&file] (const UserPreset& preset) { return preset.path == file; });
-    if (found == userPresets.end())
-        return;
-
-    const auto name = found->name;
-    const bool deleted = processor.deleteUserPreset ((int) std::distance (userPresets.begin(), found),
-                                                     UserPresetStore::Removal::permanently);
+    const auto outcome = processor.deleteUserPreset (file, asked, UserPresetStore::Removal::permanently);
     rebuildPresetList();
-    if (! deleted)
+    if (! reportDeleteProblem (name, outcome) && outcome == UserPresetStore::DeleteOutcome::failed)
         showMessage ("Delete Preset", "Sorry, \"" + name + "\" could not be deleted.");
+}
+
+bool ZentrikAudioProcessorEditor::reportDeleteProblem (const juce::String& name, UserPresetStore::DeleteOutcome outcome)
+{
+    const auto quoted = "\"" + name + "\"";
+    switch (outcome)
+    {
+        case UserPresetStore::DeleteOutcome::changed:
+            showMessage ("Delete Preset", quoted + " has changed since you were asked, so it was not deleted.");
+            return true;
+        case UserPresetStore::DeleteOutcome::gone:
+            showMessage ("Delete Preset", quoted + " is no longer there, so nothing was deleted.");
+            return true;
+        case UserPresetStore::DeleteOutcome::busy:
+            showMessage ("Delete Preset", "Sorry, " + quoted + " could not be deleted: another program is saving in its pack. "
+                                          "Please try again.");
+            return true;
+        case UserPresetStore::DeleteOutcome::deleted:
+        case UserPresetStore::DeleteOutcome::failed:
+            break;
+    }
+    return false;
 }

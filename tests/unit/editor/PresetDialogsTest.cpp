@@ -1,6 +1,8 @@
 #include "platform/FolderBrowser.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
+#include "presets/PresetXmlFile.h"
+#include "support/ChildProcess.h"
 #include "support/FileFailures.h"
 #include "support/PresetBarRig.h"
 
@@ -278,6 +280,130 @@ TEST_F (PresetDialogsTest, WhatTheTrashCannotTakeIsDeletedOnlyWhenTheUserSaysSo)
         EXPECT_EQ (openDialog(), nullptr);
     }
     EXPECT_EQ (listing(), juce::StringArray ("Temp/Other"));
+}
+#endif
+
+#if JUCE_LINUX
+namespace
+{
+// The CUTOFF a preset file holds, or -1 when there is none that reads as a preset.
+float cutoffIn (const juce::File& file)
+{
+    if (const auto root = presetfiles::readXmlFile (file, presetfiles::Format::preset))
+        for (const auto* params : root->getChildIterator())
+            for (const auto* param : params->getChildIterator())
+                if (param->getStringAttribute ("id") == "CUTOFF")
+                    return (float) param->getDoubleAttribute ("value");
+    return -1.0f;
+}
+} // namespace
+
+// The delete questions are about the file found when they are asked. While one is open, another
+// process (the Standalone app beside a plug-in in a host) saves the preset again or removes it, or
+// holds its folder's lock past a write's wait: the answer then removes nothing and says so. B's
+// save is told it saved, so its sound must stay.
+TEST_F (PresetDialogsTest, DeleteRemovesOnlyTheFileItAskedAbout)
+{
+    enum class Meanwhile
+    {
+        resaved,
+        removed,
+        locked
+    };
+    struct Case
+    {
+        const char* what;
+        Meanwhile meanwhile;
+        bool trashUnusable; // so the second question, "Delete Permanently?", is the one open
+        const char* message;
+    };
+    const Case cases[] {
+        { "saved again", Meanwhile::resaved, false, "\"X\" has changed since you were asked, so it was not deleted." },
+        { "removed", Meanwhile::removed, false, "\"X\" is no longer there, so nothing was deleted." },
+        { "folder locked", Meanwhile::locked, false,
+          "Sorry, \"X\" could not be deleted: another program is saving in its pack. Please try again." },
+        { "saved again before the permanent delete", Meanwhile::resaved, true,
+          "\"X\" has changed since you were asked, so it was not deleted." },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        home.trashFolder().deleteRecursively();
+        home.trashFolder().getParentDirectory().createDirectory();
+        if (c.trashUnusable)
+        {
+            ASSERT_TRUE (home.trashFolder().replaceWithText ("in the way"));
+        }
+
+        presettest::setReal (*processor, "CUTOFF", 500.0f);
+        ASSERT_TRUE (processor->saveUserPreset ("X", "Race"));
+        const auto file = processor->currentUserPresetFile;
+        const auto asked = platform::getFileIdentity (file);
+        tick();
+
+        editor->confirmDeleteCurrentPreset();
+        ASSERT_NE (openDialog(), nullptr);
+        if (c.trashUnusable)
+        {
+            answer (1);
+            ASSERT_NE (openDialog(), nullptr);
+            ASSERT_EQ (openDialog()->getName(), "Delete Permanently?");
+        }
+
+        // B works on its own copy of the processor, as the other process does.
+        const auto status = childprocess::inChildProcess ([&]
+        {
+            presettest::setReal (*processor, "CUTOFF", 3000.0f);
+            if (c.meanwhile == Meanwhile::resaved)
+                return processor->saveUserPreset ("X", "Race", asked).problem == UserPresetStore::SaveProblem::none ? 0 : 1;
+            if (c.meanwhile == Meanwhile::removed)
+                return processor->deleteUserPreset (0, UserPresetStore::Removal::permanently) && ! file.exists() ? 0 : 1;
+            return 0;
+        });
+        ASSERT_EQ (status, 0) << "B did what it was told it did";
+
+        if (c.meanwhile == Meanwhile::locked)
+        {
+            const platform::ScopedFolderWriteLock held (file.getParentDirectory());
+            ASSERT_TRUE (held.isHeld());
+            answer (1);
+        }
+        else
+        {
+            answer (1);
+        }
+
+        auto* message = openDialog();
+        EXPECT_NE (message, nullptr) << "A says that nothing was deleted";
+        if (message != nullptr)
+        {
+            EXPECT_EQ (message->getName(), "Delete Preset");
+            EXPECT_EQ (messageOf (*message), c.message);
+            answer (1);
+        }
+
+        if (c.meanwhile == Meanwhile::removed)
+        {
+            EXPECT_FALSE (file.exists());
+            EXPECT_EQ (processor->selectedPresetId.load(), 0);
+        }
+        else
+        {
+            const auto kept = c.meanwhile == Meanwhile::resaved ? 3000.0f : 500.0f;
+            EXPECT_NEAR (cutoffIn (file), kept, 0.5f) << "the sound at X stays";
+            EXPECT_EQ (listing(), juce::StringArray ("Race/X"));
+            EXPECT_EQ (processor->selectedPresetId.load(), 10000 + indexOf ("Race", "X"));
+        }
+        if (! c.trashUnusable)
+        {
+            EXPECT_EQ (home.trashFolder().getChildFile ("files").getNumberOfChildFiles (juce::File::findFiles), 0)
+                << "nothing went to the trash";
+        }
+        EXPECT_EQ (openDialog(), nullptr);
+    }
+    home.trashFolder().deleteFile();
 }
 #endif
 

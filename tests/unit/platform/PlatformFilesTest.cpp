@@ -3,6 +3,7 @@
 #include "platform/AtomicFileReplace.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/Trash.h"
+#include "support/FileCallHooks.h"
 #include "support/FileFailures.h"
 #include "support/ScopedTestHome.h"
 
@@ -146,6 +147,43 @@ TEST (TrashTest, AMissingFileOrAnUnusableTrashReportsFailure)
     EXPECT_FALSE (platform::moveFileToTrash (file));
     EXPECT_EQ (file.loadFileAsString(), "x");
 }
+
+#if JUCE_LINUX
+// The checked move takes only the file of the identity it was given, on the trash's own volume and
+// across volumes (copied, then removed); a file written since, or none, stays as it is.
+TEST (TrashTest, TheCheckedMoveTakesOnlyTheFileItWasGiven)
+{
+    for (const bool otherVolume : { false, true })
+    {
+        SCOPED_TRACE (otherVolume ? "trash on another volume" : "trash on the same volume");
+        ScopedTestHome home;
+        const auto trashFiles = home.trashFolder().getChildFile ("files");
+        const auto info = home.trashFolder().getChildFile ("info");
+        if (otherVolume)
+            filehooks::refuseRenamesInto (trashFiles.getFullPathName().toRawUTF8());
+
+        const auto file = home.documents.getChildFile ("Pad.k74preset");
+        ASSERT_TRUE (file.replaceWithText ("old"));
+        const auto asked = platform::getFileIdentity (file);
+        ASSERT_TRUE (file.getParentDirectory().getChildFile ("new").replaceWithText ("new sound"));
+        ASSERT_EQ (std::rename (file.getParentDirectory().getChildFile ("new").getFullPathName().toRawUTF8(),
+                                file.getFullPathName().toRawUTF8()), 0);
+
+        EXPECT_EQ (platform::moveFileToTrashChecked (file, asked), platform::RemoveOutcome::targetChanged);
+        EXPECT_EQ (platform::moveFileToTrashChecked (home.documents.getChildFile ("none.k74preset"), asked),
+                   platform::RemoveOutcome::targetChanged);
+        EXPECT_EQ (file.loadFileAsString(), "new sound");
+        EXPECT_EQ (trashFiles.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
+        EXPECT_EQ (info.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
+
+        EXPECT_EQ (platform::moveFileToTrashChecked (file, platform::getFileIdentity (file)), platform::RemoveOutcome::removed);
+        filehooks::refuseRenamesInto ("");
+        EXPECT_FALSE (file.exists());
+        EXPECT_EQ (trashFiles.getChildFile ("Pad.k74preset").loadFileAsString(), "new sound");
+        EXPECT_TRUE (info.getChildFile ("Pad.k74preset.trashinfo").existsAsFile());
+    }
+}
+#endif
 
 TEST (TrashTest, PathEncoding)
 {

@@ -1,6 +1,7 @@
 // Preset writes on a disk without hard links (FAT, exFAT, many network mounts; here the test-only
 // stand-in for link() and renameat2() being refused) with a second party present: another process
 // writing the same name at the same moment, and a kill at every point of a write.
+#include "support/ChildProcess.h"
 #include "support/FileCallHooks.h"
 #include "support/FileFailures.h"
 #include "support/PresetTestRig.h"
@@ -73,17 +74,7 @@ bool waitForSignal (int milliseconds)
     return ::read (signalPipe[0], &byte, 1) == 1;
 }
 
-// Runs `work` in a child process and returns its exit status (or 128 + the signal that ended it).
-template <typename Work>
-int inChildProcess (Work&& work)
-{
-    const auto child = ::fork();
-    if (child == 0)
-        ::_exit (work());
-    int status = 0;
-    ::waitpid (child, &status, 0);
-    return WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
-}
+using childprocess::inChildProcess;
 } // namespace
 
 // Process A imports a pack holding "X" while process B saves "X" as the editor does: B asks about
@@ -152,6 +143,83 @@ TEST_F (PresetWriteRaceTest, AnImportNeverReplacesAFileItDidNotCreate)
         }
         EXPECT_EQ (store().getNumPresets(), existing ? 2 : 1);
         filehooks::clearRenameHook();
+    }
+}
+
+// Process B saves "X" again, asked about the file it found there as its editor does, in the moment
+// before process A's delete moves X to the trash, after A found X there. B's sound is never in A's
+// trash while B was told it was saved, nor lost. On one volume A's check and rename are one step
+// for B's save (B then finds the name free and is told so; its editor saves again). With the trash
+// on another volume the moment is A's copy into the trash, made without the folder's lock, so B
+// saves at once and A, checking again, removes nothing.
+TEST_F (PresetWriteRaceTest, ADeleteNeverTrashesASoundSavedAfterItLooked)
+{
+    for (const bool otherVolume : { false, true })
+    {
+        SCOPED_TRACE (otherVolume ? "trash on another volume" : "trash on the same volume");
+        presetFolder().deleteRecursively();
+        home.trashFolder().deleteRecursively();
+        presettest::setReal (*processor, "CUTOFF", 500.0f);
+        ASSERT_TRUE (processor->saveUserPreset ("X", "Race"));
+        const auto target = presetFolder().getChildFile ("Race").getChildFile ("X.k74preset");
+        const auto asked = platform::getFileIdentity (target);
+        ASSERT_TRUE (asked.exists);
+        ASSERT_EQ (::pipe (signalPipe), 0);
+
+        const auto child = ::fork();
+        ASSERT_GE (child, 0);
+        if (child == 0)
+        {
+            if (! waitForSignal (10000))
+                ::_exit (100);
+            presettest::setReal (*processor, "CUTOFF", 3000.0f);
+            ::_exit ((int) processor->saveUserPreset ("X", "Race", asked).problem);
+        }
+
+        // A, as a delete the user confirmed; the wait inside its rename into the trash is the moment.
+        const auto trashFiles = home.trashFolder().getChildFile ("files");
+        if (otherVolume)
+            filehooks::refuseRenamesInto (trashFiles.getFullPathName().toRawUTF8());
+        filehooks::setRenameHook (".k74preset", announceAndWait);
+        bool deleted = false;
+        {
+            // Without hard links the copy into the trash ends in a rename too, where the hook waits.
+            filefailures::ScopedNoHardLinks noLinks (false);
+            deleted = processor->deleteUserPreset (indexOf ("Race", "X"));
+        }
+        filehooks::clearRenameHook();
+        filehooks::refuseRenamesInto ("");
+
+        int status = 0;
+        ::waitpid (child, &status, 0);
+        ::close (signalPipe[0]);
+        ::close (signalPipe[1]);
+        ASSERT_TRUE (WIFEXITED (status));
+        ASSERT_NE (WEXITSTATUS (status), 100) << "the delete never reached its move";
+        const auto saved = (UserPresetStore::SaveProblem) WEXITSTATUS (status);
+        const auto trashed = trashFiles.getChildFile ("X.k74preset");
+
+        if (otherVolume)
+        {
+            EXPECT_FALSE (deleted) << "A removes nothing once the name holds B's sound";
+            EXPECT_EQ (saved, UserPresetStore::SaveProblem::none) << "B did not wait for A's copy";
+            EXPECT_NEAR (cutoffIn (target), 3000.0f, 0.5f) << "B's saved sound is where B saved it";
+            EXPECT_EQ (namesIn (trashFiles), juce::StringArray()) << "A's copy is gone from the trash";
+            EXPECT_EQ (namesIn (home.trashFolder().getChildFile ("info")), juce::StringArray());
+            continue;
+        }
+
+        EXPECT_TRUE (deleted);
+        EXPECT_NEAR (cutoffIn (trashed), 500.0f, 0.5f) << "the trash holds the sound A was asked about";
+        if (saved == UserPresetStore::SaveProblem::none)
+        {
+            EXPECT_NEAR (cutoffIn (target), 3000.0f, 0.5f) << "B's saved sound is where B saved it";
+        }
+        else
+        {
+            EXPECT_EQ (saved, UserPresetStore::SaveProblem::targetTaken) << "only the missing file stops B";
+            EXPECT_FALSE (target.exists());
+        }
     }
 }
 
