@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -198,20 +199,27 @@ struct Tally
     long eventsWithExtra = 0, events = 0; // wraps or jumps
 };
 
-// Compares one run with the grid: extra and missing notes, two notes at one sample, an extra note
-// that repeats the step just played, and the spans after which an extra note came.
-void count (const SetUp& s, const std::vector<Note>& played, const std::vector<Note>& expected, Tally& t)
+// The notes played off the grid and the grid's notes not played, each sorted, counted into `t`.
+std::pair<std::vector<Note>, std::vector<Note>> countExtraAndMissing (std::vector<Note> played, std::vector<Note> expected, Tally& t)
 {
-    std::vector<Note> a = played, b = expected, extra, missing;
-    std::sort (a.begin(), a.end());
-    std::sort (b.begin(), b.end());
-    std::set_difference (a.begin(), a.end(), b.begin(), b.end(), std::back_inserter (extra));
-    std::set_difference (b.begin(), b.end(), a.begin(), a.end(), std::back_inserter (missing));
+    std::vector<Note> extra, missing;
+    std::sort (played.begin(), played.end());
+    std::sort (expected.begin(), expected.end());
+    std::set_difference (played.begin(), played.end(), expected.begin(), expected.end(), std::back_inserter (extra));
+    std::set_difference (expected.begin(), expected.end(), played.begin(), played.end(), std::back_inserter (missing));
 
     ++t.setUps;
     t.setUpsWrong += (extra.empty() && missing.empty()) ? 0 : 1;
     t.extra += (long) extra.size();
     t.missing += (long) missing.size();
+    return { extra, missing };
+}
+
+// Compares one run with the grid: extra and missing notes, two notes at one sample, an extra note
+// that repeats the step just played, and the spans after which an extra note came.
+void count (const SetUp& s, const std::vector<Note>& played, const std::vector<Note>& expected, Tally& t)
+{
+    const auto [extra, missing] = countExtraAndMissing (played, expected, t);
 
     std::map<std::int64_t, int> perSample;
     for (const auto& n : played)
@@ -331,15 +339,7 @@ void reportRestarts (const int (&rates)[7], const double (&sampleRates)[2])
                                 expected.push_back ({ at, baseNote + (int) (((k % patternLength) + patternLength) % patternLength) });
                             }
 
-                            std::vector<Note> a = played, b = expected, extra, missing;
-                            std::sort (a.begin(), a.end());
-                            std::sort (b.begin(), b.end());
-                            std::set_difference (a.begin(), a.end(), b.begin(), b.end(), std::back_inserter (extra));
-                            std::set_difference (b.begin(), b.end(), a.begin(), a.end(), std::back_inserter (missing));
-                            ++t.setUps;
-                            t.setUpsWrong += extra.empty() && missing.empty() ? 0 : 1;
-                            t.extra += (long) extra.size();
-                            t.missing += (long) missing.size();
+                            countExtraAndMissing (played, expected, t);
                             if (block == blockSizes[0])
                                 smallest.push_back (played);
                             else if (played != smallest[index])
