@@ -1,9 +1,11 @@
 #include "platform/Trash.h"
 
 #include "platform/AtomicFileReplace.h"
+#include "platform/FileKinds.h"
 #include "platform/SystemText.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -92,12 +94,15 @@ bool usable (const std::unique_ptr<ScopedFolderWriteLock>& lock)
 RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& destination,
                                  const std::optional<FileIdentity>& expected)
 {
+    // Checked before the read too: whatever took the name since the rename was refused is not read.
+    if (! stillExpected (file, expected))
+        return RemoveOutcome::targetChanged;
+    // Only a regular file's bytes: a named pipe (or a link to one) would wait for a writer for ever.
     juce::MemoryBlock contents;
-    const auto before = getFileIdentity (file);
-    if (file.isDirectory() || ! file.loadFileAsData (contents))
-        return RemoveOutcome::failed;
+    if (! readRegularFile (file, std::numeric_limits<size_t>::max() - 1, contents))
+        return stillExpected (file, expected) ? RemoveOutcome::failed : RemoveOutcome::targetChanged;
     // Any write to the file in the meantime changes its identity.
-    if (expected.has_value() && (before != *expected || getFileIdentity (file) != *expected))
+    if (! stillExpected (file, expected))
         return RemoveOutcome::targetChanged;
     if (! writeFileAtomically (destination, contents.getData(), contents.getSize(), ExistingTarget::keep))
         return RemoveOutcome::failed;

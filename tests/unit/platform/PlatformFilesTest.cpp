@@ -3,6 +3,7 @@
 #include "platform/AtomicFileReplace.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/Trash.h"
+#include "support/ChildProcess.h"
 #include "support/FileCallHooks.h"
 #include "support/FileFailures.h"
 #include "support/ScopedTestHome.h"
@@ -10,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#if JUCE_LINUX
+ #include <sys/stat.h>
+ #include <unistd.h>
+#endif
 
 using testhome::ScopedTestHome;
 
@@ -181,6 +187,37 @@ TEST (TrashTest, TheCheckedMoveTakesOnlyTheFileItWasGiven)
         EXPECT_FALSE (file.exists());
         EXPECT_EQ (trashFiles.getChildFile ("Pad.k74preset").loadFileAsString(), "new sound");
         EXPECT_TRUE (info.getChildFile ("Pad.k74preset.trashinfo").existsAsFile());
+    }
+}
+
+// A preset name can come to hold a named pipe, or a link to one, after the list was read, and be
+// asked about as it is then. The trash on another volume must not wait on it for a writer: the
+// copy refuses it at once, and the pipe and the trash stay as they were.
+TEST (TrashTest, TheCopyAcrossVolumesNeverWaitsOnAPipe)
+{
+    for (const bool throughLink : { false, true })
+    {
+        SCOPED_TRACE (throughLink ? "a link to a pipe" : "a pipe");
+        ScopedTestHome home;
+        const auto trashFiles = home.trashFolder().getChildFile ("files");
+        const auto file = home.documents.getChildFile ("Pad.k74preset");
+        const auto pipe = throughLink ? home.root.getChildFile ("pipe") : file;
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+        if (throughLink)
+            ASSERT_TRUE (pipe.createSymbolicLink (file, false));
+        const auto asked = platform::getFileIdentity (file);
+
+        const auto status = childprocess::inChildProcess ([&]
+        {
+            ::alarm (10); // a copy that waits on the pipe ends here
+            filehooks::refuseRenamesInto (trashFiles.getFullPathName().toRawUTF8());
+            return (int) platform::moveFileToTrashChecked (file, asked);
+        });
+
+        EXPECT_EQ (status, (int) platform::RemoveOutcome::failed) << "128 + 14: it waited on the pipe";
+        EXPECT_EQ (platform::getFileIdentity (file), asked);
+        EXPECT_EQ (trashFiles.getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
+        EXPECT_EQ (home.trashFolder().getChildFile ("info").getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
     }
 }
 #endif
