@@ -20,7 +20,7 @@ namespace
 juce::File folderFromEnvironment (const char* name)
 {
     const auto value = getEnvironmentText (name);
-    return value.has_value() && juce::File::isAbsolutePath (*value) ? juce::File (*value) : juce::File();
+    return value.has_value() ? fileFromAbsolutePath (*value) : juce::File();
 }
 
 // One value of user-dirs.dirs: "$HOME/Documents" or "/an/absolute/path", with the shell escapes
@@ -41,7 +41,7 @@ juce::File parseUserDirsValue (juce::String value, const juce::File& home)
 
     if (unescaped == "$HOME" || unescaped.startsWith ("$HOME/"))
         return home == juce::File() ? juce::File() : home.getChildFile (unescaped.substring (6));
-    return juce::File::isAbsolutePath (unescaped) ? juce::File (unescaped) : juce::File();
+    return fileFromAbsolutePath (unescaped);
 }
 
 juce::File documentsFromUserDirs (const juce::File& home)

@@ -71,10 +71,13 @@ juce::File getPrivateTempFolder()
             return folder;
     }
 
-    // The framework's look-up makes text of TMPDIR's bytes, whatever they are.
-    if (std::getenv ("TMPDIR") != nullptr && ! getEnvironmentText ("TMPDIR").has_value())
+    // The framework's look-up makes text of TMPDIR's bytes, whatever they are, and reads HOME
+    // unchecked for a TMPDIR that starts with "~".
+    const auto tmpdir = getEnvironmentText ("TMPDIR");
+    if (std::getenv ("TMPDIR") != nullptr && ! tmpdir.has_value())
         return {};
-    const auto shared = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto shared = tmpdir.has_value() && tmpdir->startsWithChar ('~') ? fileFromAbsolutePath (*tmpdir)
+                                                                           : juce::File::getSpecialLocation (juce::File::tempDirectory);
     if (! juce::File::isAbsolutePath (shared.getFullPathName()))
         return {};
 

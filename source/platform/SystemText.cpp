@@ -96,12 +96,29 @@ juce::File getHomeFolder()
    #if JUCE_WINDOWS
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
    #else
-    // As the framework looks, but only at text: HOME when it is set, else the account's own.
+    // As the framework looks, but only at text: HOME when it is set, else the account's own. A
+    // home that starts with "~" would send the framework back to HOME for ever.
     const auto path = std::getenv ("HOME") != nullptr ? getEnvironmentText ("HOME") : accountHome();
-    if (! path.has_value() || ! juce::File::isAbsolutePath (*path))
+    if (! path.has_value() || ! path->startsWithChar ('/'))
         return {};
     const juce::File home (*path);
    #endif
     return home.isDirectory() ? home : juce::File();
+}
+
+juce::File fileFromAbsolutePath (const juce::String& path)
+{
+   #if ! JUCE_WINDOWS
+    if (path == "~" || path.startsWith ("~/"))
+    {
+        const auto home = getHomeFolder();
+        const auto below = path.substring (1).trimCharactersAtStart ("/");
+        if (home == juce::File() || below.isEmpty())
+            return home;
+        // "./" first: getChildFile would take a name that starts with "~" as absolute again.
+        return home.getChildFile ("./" + below);
+    }
+   #endif
+    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
 }
 } // namespace platform

@@ -19,4 +19,9 @@ std::optional<juce::String> getEnvironmentText (const char* name);
 // The user's home folder: HOME, else the account's own. The empty file when it is unknown, not a
 // folder, or its path is not text (the framework's own look-up would overrun on that).
 juce::File getHomeFolder();
+
+// The file an absolute path names, or the empty file. The framework counts "~" and "~/..." as
+// absolute and expands them from HOME, read unchecked; here they come from getHomeFolder, and
+// name nothing without one.
+juce::File fileFromAbsolutePath (const juce::String& path);
 } // namespace platform

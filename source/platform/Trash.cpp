@@ -186,9 +186,11 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
 juce::File getTrashFolder()
 {
    #if JUCE_LINUX || JUCE_BSD
-    const auto dataHome = getEnvironmentText ("XDG_DATA_HOME");
-    if (dataHome.has_value() && juce::File::isAbsolutePath (*dataHome))
-        return juce::File (*dataHome).getChildFile ("Trash");
+    if (const auto dataHome = getEnvironmentText ("XDG_DATA_HOME"); dataHome.has_value() && juce::File::isAbsolutePath (*dataHome))
+    {
+        const auto folder = fileFromAbsolutePath (*dataHome);
+        return folder == juce::File() ? juce::File() : folder.getChildFile ("Trash");
+    }
 
     const auto home = getHomeFolder();
     if (home == juce::File())
