@@ -38,24 +38,23 @@ public:
     {
         spare.ensureSize (juce::jmax (bytes, reservedMidiBytes));
         spareIsReserved = true;
-        handedOver = nullptr;
     }
 
-    // Audio thread: gives `midi` the reserved storage, keeping its events, unless it already has it.
+    // Audio thread: gives `midi` the reserved storage, keeping its events, once after each
+    // preparation. Whether `midi` holds it already is not told by where its data sits: a buffer
+    // that never held an event has none, and storage handed over may since have been freed.
     void makeRoomy (juce::MidiBuffer& midi)
     {
-        if (midi.data.begin() == handedOver || ! spareIsReserved)
+        if (! spareIsReserved)
             return;
 
         spare.clear();
         appendMidiEvents (spare, midi);
         midi.swapWith (spare);
-        handedOver = midi.data.begin();
         spareIsReserved = false;
     }
 
 private:
     juce::MidiBuffer spare;
-    const juce::uint8* handedOver = nullptr;
     bool spareIsReserved = true;
 };

@@ -162,3 +162,59 @@ INSTANTIATE_TEST_SUITE_P (Table, ArpMidiRoomTest,
                               return std::to_string ((int) c.sampleRate) + "Hz_prepared" + std::to_string (c.announcedBlock)
                                      + "_blocks" + std::to_string (c.block) + (c.loop ? "_loop" : "_noLoop");
                           });
+
+// Fault: the storage went to the host's buffer only when the buffer's data did not sit where the
+// storage handed over before did, and before anything was handed over that place was a null
+// pointer, which is also where the data of a buffer that never held an event sits (the standalone
+// player's, before its first event). Such a buffer was left with no room, and the on-screen keys
+// and the arpeggio grew it inside processBlock.
+TEST (ArpMidiRoomEmptyHostBuffer, KeysAndArpeggioIntoABufferThatNeverHeldAnEventNeverAllocate)
+{
+    for (const bool arpeggiate : { false, true })
+        for (const int block : { 1, 32, 512, 4096, 16384 })
+        {
+            ZentrikAudioProcessor processor;
+            processor.prepareToPlay (48000.0, block);
+
+            const auto set = [&processor] (const char* id, float value)
+            {
+                auto* parameter = processor.parameters.getParameter (id);
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+            };
+            if (arpeggiate)
+            {
+                set ("ARP_ON", 1.0f);
+                set ("ARP_MODE", (float) chordMode);
+                set ("ARP_RATE", (float) rate64th);
+                set ("ARP_GATE", 2.0f);
+                set ("ARP_STRUM", 0.0f);
+            }
+
+            for (int note = 0; note < 128; ++note)
+                processor.keyboardState.noteOn (1, note, 0.8f);
+
+            juce::AudioBuffer<float> audio (2, block);
+            juce::MidiBuffer hostMidi; // no storage, as no event has gone into it yet
+            NoteEventLog log;
+            std::size_t allocations = 0;
+            const int blocks = juce::jmax (4, 24000 / block);
+            for (int b = 0; b < 2 * blocks; ++b)
+            {
+                if (b == blocks)
+                    for (int note = 0; note < 128; ++note)
+                        processor.keyboardState.noteOff (1, note, 0.0f);
+                hostMidi.clear();
+                {
+                    AllocationCounter counter;
+                    processor.processBlock (audio, hostMidi);
+                    allocations += counter.count();
+                }
+                log.add (hostMidi, (std::int64_t) b * block);
+            }
+
+            const auto context = std::string (arpeggiate ? "arpeggio" : "direct") + ", blocks of " + std::to_string (block);
+            EXPECT_EQ (allocations, 0u) << context;
+            EXPECT_GE (log.ons().size(), 128u) << context;
+            EXPECT_TRUE (log.balance().open.empty()) << context;
+        }
+}

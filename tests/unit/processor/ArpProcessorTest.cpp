@@ -460,10 +460,10 @@ TEST_F (ArpProcessorTest, HeldChordAllocatesNothingInAnyMode)
 
 TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
 {
-    // Warm up with the arpeggiator off, so the host's buffer is still its own small one.
+    // Warm up with the arpeggiator off, in the buffer the host then keeps using, as hosts do.
     juce::AudioBuffer<float> audio (2, 8192);
-    juce::MidiBuffer warmUp;
-    processor.processBlock (audio, warmUp);
+    juce::MidiBuffer midi;
+    processor.processBlock (audio, midi);
 
     set ("ARP_ON", 1.0f);
     set ("ARP_SYNC", 0.0f);
@@ -471,7 +471,6 @@ TEST_F (ArpProcessorTest, DenseArpeggioNeverGrowsTheHostsBuffer)
     set ("ARP_RATE", 3.0f);  // 1/32
     set ("ARP_STRUM", 0.0f);
 
-    juce::MidiBuffer midi;
     // Six notes: with the released ones still fading, the 16 voices never run out (stealing a
     // voice is the synthesiser's business, not this test's).
     for (int note = 60; note < 66; ++note)
