@@ -12,6 +12,9 @@
 //   densest              every MIDI note held in mode Chord at 1/64, 400 BPM, swing 75 %, gate two
 //                        steps, in the shortest followed loop from half a sample before a swung
 //                        step: two chords a pass, the most a block can carry
+//
+// Then a host's own dense MIDI through the arpeggiator: a 512-sample block holding 1,000, 5,000
+// and 20,000 controllers besides three held notes, which the arpeggiator passes through.
 #include "processor/arp/ArpEngine.h"
 #include "processor/arp/ArpTables.h"
 
@@ -115,6 +118,40 @@ Result measure (const Scenario& scenario, int blockSize, double seconds)
     result.noteOnsPerBlock = (double) noteOns / result.blocks;
     return result;
 }
+// Mean milliseconds per block of the arpeggiator passing `controllers` host controllers through.
+double measureHostControllers (int controllers, double seconds)
+{
+    constexpr int blockSize = 512;
+    ArpEngine engine;
+    engine.setSampleRate (sampleRate);
+    ArpSettings settings;
+    settings.sync = 1;
+    settings.rate = rate16th;
+
+    juce::MidiBuffer block;
+    for (int i = 0; i < controllers; ++i)
+        block.addEvent (juce::MidiMessage::controllerEvent (1, 7, i % 128), (int) ((long) i * blockSize / controllers));
+    juce::MidiBuffer midi;
+    midi.ensureSize ((size_t) block.data.size() * 2);
+    for (const int note : { 48, 52, 55 })
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
+    double position = 0.0;
+    engine.process (midi, blockSize, defaultTempo, position, true, settings);
+
+    int blocks = 0;
+    double totalMs = 0.0;
+    const auto until = Clock::now() + std::chrono::duration<double> (seconds);
+    while (blocks < minimumTimedBlocks || Clock::now() < until)
+    {
+        midi = block;
+        position += blockSize / (60.0 / defaultTempo * sampleRate);
+        const auto start = Clock::now();
+        engine.process (midi, blockSize, defaultTempo, position, true, settings);
+        totalMs += std::chrono::duration<double, std::milli> (Clock::now() - start).count();
+        ++blocks;
+    }
+    return totalMs / blocks;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -147,5 +184,9 @@ int main (int argc, char** argv)
                          scenario.loopSamples, blockSize, 1000.0 * blockSize / sampleRate, r.meanMs, r.worstMs,
                          1000.0 * r.meanMs / blockSize, r.noteOnsPerBlock, r.worstBytes, room);
         }
+
+    std::printf ("\nHost controllers through the arpeggiator, 512-sample blocks (%.2f ms):\n", 1000.0 * 512 / sampleRate);
+    for (const int controllers : { 1000, 5000, 20000 })
+        std::printf ("%6d controllers | mean %9.4f ms\n", controllers, measureHostControllers (controllers, seconds));
     return 0;
 }

@@ -11,10 +11,10 @@ void ZentrikAudioProcessor::mergeKeyboard (juce::MidiBuffer& midi, int numSample
         // Keys pressed before the empty blocks come before anything of this block: at equal
         // positions the synthesiser handles events in buffer order.
         keyboardScratch.clear();
-        appendMidiEvents (keyboardScratch, keyboardHeldBack);
-        appendMidiEvents (keyboardScratch, midi);
+        midibytes::appendMidiEvents (keyboardScratch, keyboardHeldBack);
+        midibytes::appendMidiEvents (keyboardScratch, midi);
         midi.clear();
-        appendMidiEvents (midi, keyboardScratch);
+        midibytes::appendMidiEvents (midi, keyboardScratch);
         keyboardHeldBack.clear();
         return;
     }
@@ -25,17 +25,19 @@ void ZentrikAudioProcessor::mergeKeyboard (juce::MidiBuffer& midi, int numSample
     // buffer's own events, so the host's events go in first, all at sample 0, and whatever follows
     // them is held back.
     keyboardScratch.clear();
+    midibytes::EventRunCursor scratchCursor;
     int hostEvents = 0;
     for (const auto metadata : midi)
     {
-        keyboardScratch.addEvent (metadata.data, metadata.numBytes, 0);
+        midibytes::addEventInRun (keyboardScratch, scratchCursor, metadata.data, metadata.numBytes, 0);
         ++hostEvents;
     }
 
     keyboardState.processNextMidiBuffer (keyboardScratch, 0, 1, true);
 
     int index = 0;
+    midibytes::EventRunCursor heldBackCursor;
     for (const auto metadata : keyboardScratch)
         if (index++ >= hostEvents)
-            keyboardHeldBack.addEvent (metadata.data, metadata.numBytes, 0);
+            midibytes::addEventInRun (keyboardHeldBack, heldBackCursor, metadata.data, metadata.numBytes, 0);
 }

@@ -58,26 +58,25 @@ inline void addNote (juce::MidiBuffer& midi, bool noteOn, int channel, int note,
 // What one three-byte event takes in a juce::MidiBuffer: a 32-bit sample, a 16-bit size, the bytes.
 constexpr int shortEventBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16)) + 3;
 
-// Where the next note of a run written in time order goes: the byte offset just past the run's
-// last note in the buffer's data, and that note's sample.
-struct NoteRunCursor
+// Where the next event of a run written in time order goes: the byte offset just past the run's
+// last event in the buffer's data, and that event's sample.
+struct EventRunCursor
 {
     int offset = 0;
     int sample = std::numeric_limits<int>::min();
 };
 
-// Adds a note where addNote would (after every event at or before its sample), but looks for the
-// place from the cursor on rather than from the buffer's start, as MidiBuffer::addEvent does: a
-// block of thousands of notes in time order then costs what it adds, not the square of it. The
-// data layout is the framework's own: a 32-bit sample, a 16-bit size, then the bytes.
-inline void addNoteInRun (juce::MidiBuffer& midi, NoteRunCursor& cursor, bool noteOn, int channel, int note,
-                          int velocity, int samplePosition)
+// Adds an event where MidiBuffer::addEvent would (after every event at or before its sample), but
+// looks for the place from the cursor on rather than from the buffer's start: a run of thousands
+// of events in time order then costs what it adds, not the square of it. `numBytes` is the
+// event's own length, as a buffer's iteration gives it. The data layout is the framework's own: a
+// 32-bit sample, a 16-bit size, then the bytes.
+inline void addEventInRun (juce::MidiBuffer& midi, EventRunCursor& cursor, const juce::uint8* bytes, int numBytes,
+                           int samplePosition)
 {
     constexpr int headerSize = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
-    constexpr int eventSize = shortEventBytes;
-    const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | ((channel - 1) & 0x0f)),
-                                 (juce::uint8) juce::jlimit (0, 127, note),
-                                 (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };
+    if (numBytes <= 0 || numBytes > (int) std::numeric_limits<juce::uint16>::max())
+        return;
 
     if (samplePosition < cursor.sample || cursor.offset > midi.data.size())
         cursor = {};
@@ -88,12 +87,31 @@ inline void addNoteInRun (juce::MidiBuffer& midi, NoteRunCursor& cursor, bool no
         d += headerSize + juce::readUnaligned<juce::uint16> (d + sizeof (juce::int32));
 
     const auto offset = (int) (d - midi.data.begin());
-    midi.data.insertMultiple (offset, 0, eventSize);
+    midi.data.insertMultiple (offset, 0, headerSize + numBytes);
     auto* out = midi.data.begin() + offset;
     juce::writeUnaligned<juce::int32> (out, samplePosition);
-    juce::writeUnaligned<juce::uint16> (out + sizeof (juce::int32), (juce::uint16) 3);
-    std::memcpy (out + headerSize, bytes, 3);
-    cursor = { offset + eventSize, samplePosition };
+    juce::writeUnaligned<juce::uint16> (out + sizeof (juce::int32), (juce::uint16) numBytes);
+    std::memcpy (out + headerSize, bytes, (size_t) numBytes);
+    cursor = { offset + headerSize + numBytes, samplePosition };
+}
+
+// A note added as addNote would, through addEventInRun.
+inline void addNoteInRun (juce::MidiBuffer& midi, EventRunCursor& cursor, bool noteOn, int channel, int note,
+                          int velocity, int samplePosition)
+{
+    const juce::uint8 bytes[3] { (juce::uint8) ((noteOn ? 0x90 : 0x80) | ((channel - 1) & 0x0f)),
+                                 (juce::uint8) juce::jlimit (0, 127, note),
+                                 (juce::uint8) (noteOn ? juce::jlimit (0, 127, velocity) : 0) };
+    addEventInRun (midi, cursor, bytes, 3, samplePosition);
+}
+
+// Copies every event of `source` into `destination` where addEvent would put it (also those at
+// negative positions, which MidiBuffer::addEvents skips), in time linear in both buffers.
+inline void appendMidiEvents (juce::MidiBuffer& destination, const juce::MidiBuffer& source)
+{
+    EventRunCursor cursor;
+    for (const auto metadata : source)
+        addEventInRun (destination, cursor, metadata.data, metadata.numBytes, metadata.samplePosition);
 }
 
 // Takes every note event out of `midi` and keeps the rest in order. `scratch` must have room for
@@ -101,12 +119,12 @@ inline void addNoteInRun (juce::MidiBuffer& midi, NoteRunCursor& cursor, bool no
 inline void removeNoteEvents (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
 {
     scratch.clear();
+    EventRunCursor cursor;
     for (const auto metadata : midi)
         if (! isNoteEvent (metadata.data, metadata.numBytes))
-            scratch.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+            addEventInRun (scratch, cursor, metadata.data, metadata.numBytes, metadata.samplePosition);
 
     midi.clear();
-    for (const auto metadata : scratch)
-        midi.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+    appendMidiEvents (midi, scratch);
 }
 } // namespace midibytes

@@ -56,9 +56,9 @@ void ZentrikAudioProcessor::putSwitchOffsFirst (juce::MidiBuffer& midi)
     // At equal positions the synthesiser handles events in buffer order: the note-offs of what
     // stopped come before the new notes of what took over.
     switchMergeScratch.clear();
-    appendMidiEvents (switchMergeScratch, switchOffMidi);
-    appendMidiEvents (switchMergeScratch, midi);
+    midibytes::appendMidiEvents (switchMergeScratch, switchOffMidi);
+    midibytes::appendMidiEvents (switchMergeScratch, midi);
     midi.clear();
-    appendMidiEvents (midi, switchMergeScratch);
+    midibytes::appendMidiEvents (midi, switchMergeScratch);
     switchOffMidi.clear();
 }

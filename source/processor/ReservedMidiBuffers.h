@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/MidiBytes.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cstddef>
@@ -16,12 +18,6 @@ public:
     explicit ReservedMidiBuffer (std::size_t bytes = reservedMidiBytes) { ensureSize (bytes); }
 };
 
-// Copies every event, also those at negative positions (MidiBuffer::addEvents skips them).
-inline void appendMidiEvents (juce::MidiBuffer& destination, const juce::MidiBuffer& source)
-{
-    for (const auto metadata : source)
-        destination.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
-}
 
 // The host's MIDI buffer may be too small for what the arpeggiator or the sequencer write into it.
 // Rather than letting it grow on the audio thread, a reserved member buffer is swapped in once; the
@@ -49,7 +45,7 @@ public:
             return;
 
         spare.clear();
-        appendMidiEvents (spare, midi);
+        midibytes::appendMidiEvents (spare, midi);
         midi.swapWith (spare);
         spareIsReserved = false;
     }

@@ -142,6 +142,7 @@ void ArpEngine::playStep (juce::MidiBuffer& midi, int numSamples, double time, i
 void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& settings)
 {
     remainingEvents.clear();
+    midibytes::EventRunCursor remainingCursor;
 
     for (const auto metadata : midi)
     {
@@ -192,13 +193,13 @@ void ArpEngine::handleMidiInput (juce::MidiBuffer& midi, const ArpSettings& sett
                 heldNotes.clear();
                 playOrder.clear();
             }
-            remainingEvents.addEvent (data, numBytes, metadata.samplePosition);
+            midibytes::addEventInRun (remainingEvents, remainingCursor, data, numBytes, metadata.samplePosition);
         }
     }
 
     // Fewer events than came in, so the copy back fits in the buffer's own storage.
     midi.clear();
-    appendMidiEvents (midi, remainingEvents);
+    midibytes::appendMidiEvents (midi, remainingEvents);
 
     if (latchWasOn && ! settings.latch)
     {

@@ -219,7 +219,7 @@ private:
 
     ReservedMidiBuffer remainingEvents; // the block's events that are not notes
     std::size_t outputByteLimit = std::numeric_limits<std::size_t>::max();
-    midibytes::NoteRunCursor outputCursor; // where the block's next note goes
+    midibytes::EventRunCursor outputCursor; // where the block's next note goes
 
     JUCE_DECLARE_NON_COPYABLE (ArpEngine)
 };
