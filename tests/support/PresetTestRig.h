@@ -40,6 +40,28 @@ inline float snapped (ZentrikAudioProcessor& processor, const juce::String& id, 
     return parameter != nullptr ? parameter->convertFrom0to1 (parameter->convertTo0to1 (value)) : 0.0f;
 }
 
+// What a stored value's text should read as, for the readers' tables.
+enum class Expect
+{
+    number,   // the parameter's value for a given number, snapped and limited
+    lowest,   // the range's start
+    highest,  // the range's end
+    byDefault // the parameter's default
+};
+
+inline float expectedValue (ZentrikAudioProcessor& processor, const juce::String& id, Expect expect, float number)
+{
+    const auto& range = processor.parameters.getParameter (id)->getNormalisableRange();
+    switch (expect)
+    {
+        case Expect::number:    return snapped (processor, id, number);
+        case Expect::lowest:    return range.start;
+        case Expect::highest:   return range.end;
+        case Expect::byDefault: return getDefault (processor, id);
+    }
+    return 0.0f;
+}
+
 // A preset document with the given PARAM elements (id, value text); a null value leaves the
 // attribute out.
 struct Param

@@ -346,13 +346,7 @@ TEST_F (PresetFilesTest, FilesOver16MiBAreRefused)
 
 TEST_F (PresetFilesTest, ValuesReadAsTheFormatReadsThemAndAreLimitedToTheRange)
 {
-    enum class Expect
-    {
-        number,   // the parameter's value for `number`, snapped and limited
-        lowest,   // the range's start
-        highest,  // the range's end
-        byDefault // the parameter's default
-    };
+    using presettest::Expect;
     struct Case
     {
         const char* id;
@@ -398,11 +392,7 @@ TEST_F (PresetFilesTest, ValuesReadAsTheFormatReadsThemAndAreLimitedToTheRange)
 
         for (const auto& c : cases)
         {
-            const auto& range = processor->parameters.getParameter (c.id)->getNormalisableRange();
-            const auto expected = c.expect == Expect::number    ? presettest::snapped (*processor, c.id, c.number)
-                                  : c.expect == Expect::lowest  ? range.start
-                                  : c.expect == Expect::highest ? range.end
-                                                                : getDefault (*processor, c.id);
+            const auto expected = presettest::expectedValue (*processor, c.id, c.expect, c.number);
             EXPECT_FLOAT_EQ (getReal (*processor, c.id), expected) << c.id << " = " << (c.value != nullptr ? c.value : "(missing)");
         }
     }

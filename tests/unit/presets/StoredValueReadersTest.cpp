@@ -7,19 +7,12 @@
 #include <functional>
 #include <optional>
 
-using presettest::getDefault;
 using presettest::getReal;
 using presettest::setReal;
 
 namespace
 {
-enum class Expect
-{
-    number,   // the parameter's value for `number`, snapped and limited
-    lowest,   // the range's start
-    highest,  // the range's end
-    byDefault // the parameter's default
-};
+using presettest::Expect;
 
 struct Case
 {
@@ -59,15 +52,7 @@ protected:
 
     float expected (const Case& c)
     {
-        const auto& range = processor->parameters.getParameter (c.id)->getNormalisableRange();
-        switch (c.expect)
-        {
-            case Expect::number:    return presettest::snapped (*processor, c.id, c.number);
-            case Expect::lowest:    return range.start;
-            case Expect::highest:   return range.end;
-            case Expect::byDefault: return getDefault (*processor, c.id);
-        }
-        return 0.0f;
+        return presettest::expectedValue (*processor, c.id, c.expect, c.number);
     }
 
     static juce::String paramElements()
