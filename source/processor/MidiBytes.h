@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -112,6 +113,26 @@ inline void appendMidiEvents (juce::MidiBuffer& destination, const juce::MidiBuf
     EventRunCursor cursor;
     for (const auto metadata : source)
         addEventInRun (destination, cursor, metadata.data, metadata.numBytes, metadata.samplePosition);
+}
+
+// Takes out every event longer than a channel message (SysEx, meta events), keeping the rest in
+// order. The sound ignores them, and every reader of a buffer on the audio path (the keyboard
+// state, the synthesiser) turns each event into a MidiMessage, which allocates for one over eight
+// bytes. `scratch` must have room for the block's other events, so that nothing allocates.
+inline void removeLongEvents (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+{
+    constexpr int longestChannelMessage = 3;
+    if (std::none_of (midi.begin(), midi.end(), [] (const juce::MidiMessageMetadata& m) { return m.numBytes > longestChannelMessage; }))
+        return;
+
+    scratch.clear();
+    EventRunCursor cursor;
+    for (const auto metadata : midi)
+        if (metadata.numBytes <= longestChannelMessage)
+            addEventInRun (scratch, cursor, metadata.data, metadata.numBytes, metadata.samplePosition);
+
+    midi.clear();
+    appendMidiEvents (midi, scratch);
 }
 
 // Takes every note event out of `midi` and keeps the rest in order. `scratch` must have room for

@@ -24,6 +24,8 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     // Whatever is added to the host's buffer (on-screen keys, the arpeggio, the sequencer, the
     // switch-over's note-offs) goes into storage reserved in prepareToPlay, never grown here.
     hostMidiStorage.makeRoomy (midi);
+    // The switch-over's scratch is free until the switch-over, and has the same room.
+    midibytes::removeLongEvents (midi, switchMergeScratch);
     mergeKeyboard (midi, n);
 
     std::optional<double> hostTempo;

@@ -1,5 +1,5 @@
 // The render path allocates nothing: dense playing with unison, both motion lanes and every
-// voice feature on, including host blocks larger than the prepared size.
+// voice feature on, including host blocks larger than the prepared size and SysEx from the host.
 #include "processor/ZentrikAudioProcessor.h"
 #include "support/AllocationCounter.h"
 
@@ -53,6 +53,12 @@ TEST (RealTimeVoiceTest, DensePlayingWithUnisonAndLanesAllocatesNothing)
             events.addEvent (juce::MidiMessage::noteOff (1, note), 0);
         if (b % 5 == 0)
             events.addEvent (juce::MidiMessage::controllerEvent (1, 1, b % 128), 1);
+        if (b % 7 == 1)
+        {
+            // A host passes on what a device sends, SysEx among it, which the sound ignores.
+            const juce::uint8 sysex[24] { 0x7e, 0x7f, 0x06, 0x02 };
+            events.addEvent (juce::MidiMessage::createSysExMessage (sysex, (int) sizeof (sysex)), size / 4);
+        }
         note = 40 + (note + 5) % 36;
         events.ensureSize (4096);
         midi.push_back (std::move (events));

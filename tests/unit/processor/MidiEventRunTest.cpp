@@ -65,5 +65,14 @@ TEST (MidiEventRunTest, MergesPlaceEveryEventWhereTheFrameworkWould)
             if (! midibytes::isNoteEvent (metadata.data, metadata.numBytes))
                 expected.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
         ASSERT_EQ (bytesOf (filtered), bytesOf (expected)) << "round " << round;
+
+        // So does taking out what is longer than a channel message.
+        auto shortOnly = byFramework;
+        midibytes::removeLongEvents (shortOnly, scratch);
+        juce::MidiBuffer expectedShort;
+        for (const auto metadata : byFramework)
+            if (metadata.numBytes <= 3)
+                expectedShort.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+        ASSERT_EQ (bytesOf (shortOnly), bytesOf (expectedShort)) << "round " << round;
     }
 }
