@@ -1,6 +1,9 @@
 #include "presets/XmlShapeCheck.h"
 
+#include "platform/SystemText.h"
+
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -325,38 +328,9 @@ bool holdsDoctype (std::string_view text)
 
 bool isValidUtf8 (const char* bytes, size_t size)
 {
-    const auto* p = reinterpret_cast<const juce::uint8*> (bytes);
-    const auto* const end = p + size;
-    while (p < end && *p != 0)
-    {
-        const juce::uint32 lead = *p;
-        if (lead < 0x80)
-        {
-            ++p;
-            continue;
-        }
-
-        // The lead byte gives the count of continuation bytes, its own bits of the code and the
-        // smallest code that needs that many.
-        const int extra = (lead & 0xe0) == 0xc0 ? 1 : (lead & 0xf0) == 0xe0 ? 2 : (lead & 0xf8) == 0xf0 ? 3 : 0;
-        if (extra == 0)
-            return false;
-        const juce::uint32 smallest = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-        juce::uint32 code = lead & (0x3fu >> extra);
-
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i)
-        {
-            if ((p[i] & 0xc0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3fu);
-        }
-        if (code < smallest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-            return false;
-        p += extra + 1;
-    }
-    return true;
+    // A text ends at its first zero byte, as the framework's strings do.
+    const auto* zero = static_cast<const char*> (std::memchr (bytes, 0, size));
+    return platform::isWellFormedUtf8 (bytes, zero != nullptr ? (size_t) (zero - bytes) : size);
 }
 
 bool fitsLimits (const juce::String& text, const Limits& limits)

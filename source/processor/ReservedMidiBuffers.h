@@ -18,7 +18,6 @@ public:
     explicit ReservedMidiBuffer (std::size_t bytes = reservedMidiBytes) { ensureSize (bytes); }
 };
 
-
 // The host's MIDI buffer may be too small for what the arpeggiator or the sequencer write into it.
 // Rather than letting it grow on the audio thread, a reserved member buffer is swapped in once; the
 // host keeps reusing its buffer object, so from then on it holds our storage and never grows.
