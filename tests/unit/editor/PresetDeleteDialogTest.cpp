@@ -53,6 +53,7 @@ TEST_F (PresetDeleteDialogTest, DeletingAsksThenMovesThePresetToTheTrash)
     ASSERT_NE (confirm, nullptr);
     EXPECT_EQ (confirm->getName(), "Delete Preset?");
     EXPECT_EQ (messageOf (*confirm), "Delete \"Gone Soon\"? It will be moved to the trash.");
+    editortest::writeReviewPicture (confirm->createComponentSnapshot (confirm->getLocalBounds()), "delete-question");
 
     answer (0);
     EXPECT_TRUE (file.existsAsFile());
@@ -206,6 +207,8 @@ TEST_F (PresetDeleteDialogTest, DeleteRemovesOnlyTheFileItAskedAbout)
         {
             EXPECT_EQ (message->getName(), "Delete Preset");
             EXPECT_EQ (messageOf (*message), c.message);
+            editortest::writeReviewPicture (message->createComponentSnapshot (message->getLocalBounds()),
+                                            juce::String ("delete-") + juce::String (c.what).replace (" ", "-"));
             answer (1);
         }
 

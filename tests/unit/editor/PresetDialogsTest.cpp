@@ -370,6 +370,8 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
         EXPECT_EQ (field->getText(), arabic.substring (0, presetfiles::maxNameCharacters));
         EXPECT_EQ (messageOf (*dialog), before + "\n\nThe " + (juce::String (fieldName) == "name" ? "preset" : "pack")
                                             + " name was cut to 256 characters, the longest a name can be.");
+        editortest::writeReviewPicture (dialog->createComponentSnapshot (dialog->getLocalBounds()),
+                                        juce::String ("save-dialog-") + fieldName + "-cut");
         field->keyPressed (juce::KeyPress ('x', juce::ModifierKeys(), 'x'));
         EXPECT_EQ (field->getText().length(), presetfiles::maxNameCharacters) << "typing stops there too";
         answer (1);
@@ -382,6 +384,7 @@ TEST_F (PresetDialogsTest, NameFieldsStopAtTheLongestNameThatSaves)
     ASSERT_NE (openDialog(), nullptr);
     EXPECT_EQ (messageOf (*openDialog()), "Sorry, the preset could not be saved: its name or its pack's name is too long. "
                                           "Please choose a shorter one.");
+    editortest::writeReviewPicture (openDialog()->createComponentSnapshot (openDialog()->getLocalBounds()), "save-name-too-long");
     answer (1);
     EXPECT_EQ (store().getNumPresets(), 2);
 }
