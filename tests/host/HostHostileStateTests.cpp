@@ -286,9 +286,9 @@ TEST_F (HostHostileStateTest, TheNextSaveHoldsOneCleanValuePerParameter)
     restoreChunk (*plugin, chunkOf (*xml));
     renderOneBlock (*plugin);
 
-    // What plays: the last CUTOFF, text as 0, numbers limited to the range, a choice on its grid.
+    // What plays: the first CUTOFF, text as 0, numbers limited to the range, a choice on its grid.
     const std::pair<const char*, float> playing[] {
-        { "CUTOFF", 2000.0f }, { "RESO", 0.0f }, { "DRIVE", 0.0f }, { "O2_ROUTE", 3.4e38f }, { "WAVE2", -1.0e30f }, { "CHORUS", 0.37f },
+        { "CUTOFF", 900.0f }, { "RESO", 0.0f }, { "DRIVE", 0.0f }, { "O2_ROUTE", 3.4e38f }, { "WAVE2", -1.0e30f }, { "CHORUS", 0.37f },
     };
     for (const auto& [id, value] : playing)
     {
