@@ -23,8 +23,11 @@ constexpr juce::uint64 longestPathBytes = 4096;
 constexpr juce::uint64 longestEscapeOfOneByte = 6;
 // The root, then PARAM and SEQUENCE elements, with nothing inside them; about 370 of them. Any
 // user preset path the store lists must read back, escaped as the framework writes it: a path of
-// 4,096 quotes. A document of 16 MB of values crafted to this budget parses in about half a
-// second, twice as long as one crafted to the budget of names.
+// 4,096 quotes, so the budget cannot be lower. A document of 16 MB of values crafted to it holds
+// the host's thread for about 0.5 s with four-byte entities ("&#9;") and 1.2 to 1.4 s with the
+// shortest the parser takes (three bytes, "&a;"), where one crafted to the budget of names takes
+// 0.2 s and a real state 2 ms (bench_OutsideDocumentBench, on an 8-core machine under load; a
+// slower one takes up to about 3 s).
 constexpr xmlshape::Limits stateShape { 2, xmlshape::maxAttributesPerElement, xmlshape::maxNodesPerDocument,
                                         xmlshape::maxNamesPerDocument,
                                         longestPathBytes * longestPathBytes * longestEscapeOfOneByte };
