@@ -28,7 +28,9 @@ constexpr int tapeExtraSamples = 8;
 // The rates the sound runs at: up to the highest any interface offers, down to where its 1 ms
 // ramps still hold a sample. Beyond them it cannot run: the framework's reverb sizes its lines
 // from the rate in 32-bit integer arithmetic, which overflows a little above 1.3 MHz, and a few
-// hundred hertz leave its shortest line without a single sample.
+// hundred hertz leave its shortest line without a single sample. A host outside them (no audio
+// interface offers such rates) hears the sound rendered as at the nearest of them: its pitch and
+// tempo shift by the ratio, which is better than no sound and a crashed host.
 constexpr double lowestSampleRate = 1000.0;
 constexpr double highestSampleRate = 768000.0;
 constexpr double fallbackSampleRate = 44100.0;
