@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace platform
@@ -14,21 +15,42 @@ bool replaceFileAtomically (const juce::File& replacement, const juce::File& tar
 
 // Which file has a name, and as it was: the same identity later means the very same file with
 // nothing written to it since, not merely one of the same name. A disk hands the number of a
-// removed file to the next new one at once, so the file's last change and size count too.
+// removed file to the next new one at once, may keep times only to the second, and on a disk that
+// ignores case each spelling of a name may get a number of its own; so what the file holds counts
+// too, and a file with other contents is another file whatever its number, time and size say.
 // `exists` is false when nothing at all has the name; a link is itself, not its target.
 struct FileIdentity
 {
     bool exists = false;
     juce::uint64 device = 0, index = 0;
     juce::int64 changed = 0, size = 0;
+    // The file's bytes, or null when they could not be read (not a regular file, too large,
+    // unreadable): such a file is told apart by the rest alone.
+    std::shared_ptr<const juce::MemoryBlock> contents;
+
+    // What the file holds is the same: the same bytes on the same disk (or, when they could not be
+    // read, the same file number and size). The file's number and last change are left out, since
+    // moving a file (a rename or an exchange) may change them on some disks.
+    bool holdsSameAs (const FileIdentity& other) const noexcept
+    {
+        if (exists != other.exists || ! exists)
+            return exists == other.exists;
+        if (device != other.device)
+            return false;
+        if (contents != nullptr && other.contents != nullptr)
+            return *contents == *other.contents;
+        return contents == other.contents && index == other.index && size == other.size;
+    }
 
     bool operator== (const FileIdentity& other) const noexcept
     {
-        return exists == other.exists
-               && (! exists || (device == other.device && index == other.index && changed == other.changed && size == other.size));
+        return holdsSameAs (other) && (! exists || (index == other.index && changed == other.changed && size == other.size));
     }
     bool operator!= (const FileIdentity& other) const noexcept { return ! operator== (other); }
 };
+
+// Files larger than this are identified without their contents (no preset or pack is as large).
+constexpr size_t maxIdentityContentBytes = 64 * 1024 * 1024;
 
 FileIdentity getFileIdentity (const juce::File& file);
 
@@ -46,8 +68,12 @@ public:
     TargetRule (ExistingTarget existing) noexcept : only (existing == ExistingTarget::keep), expected() {}
     static TargetRule onlyFile (const FileIdentity& file) noexcept { return TargetRule (file); }
 
-    bool allows (const FileIdentity& found) const noexcept { return ! only || found == expected; }
+    // Reads what has the name (and what it holds) only when the rule depends on it.
+    bool allows (const juce::File& target) const;
     bool needsNoFile() const noexcept { return only && ! expected.exists; }
+    // True when only one existing file may be replaced.
+    bool replacesOnlyOneFile() const noexcept { return only && expected.exists; }
+    const FileIdentity& expectedFile() const noexcept { return expected; }
 
 private:
     explicit TargetRule (const FileIdentity& file) noexcept : only (true), expected (file) {}
@@ -60,6 +86,7 @@ enum class WriteOutcome
 {
     written,
     targetTaken, // the target held what the rule does not allow: nothing was written
+    busy,        // another write held the folder's lock for longer than a write waits: nothing was written
     failed       // the disk refused: nothing was written
 };
 
@@ -69,7 +96,21 @@ enum class WriteOutcome
 // Every write of this kind in one folder, by any process, holds that folder's lock from its
 // temporary file to its rename, so the check of what has the name and the rename are one step for
 // them all, also where the disk has neither hard links nor a rename that refuses to replace.
-WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule);
+// Where the disk refuses the lock, a write that may replace only one file swaps the new file in
+// with a rename that exchanges the two (where the disk has one) and then sees whether what it
+// took out is that file, putting it back when not. The target's folder must be there; one
+// removed meanwhile (a pack whose last preset was deleted) is made again.
+enum class FolderSync
+{
+    eachWrite, // the folder is synced after the rename, so the new name itself is durable at once
+    byCaller   // the caller syncs the folder once after many writes (syncFolder)
+};
+
+WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule,
+                               FolderSync sync = FolderSync::eachWrite);
+
+// Makes the entries of `folder` (names given by renames into it) reach the disk.
+void syncFolder (const juce::File& folder);
 
 inline bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
                                  ExistingTarget existing = ExistingTarget::replace)
@@ -81,6 +122,14 @@ inline bool writeFileAtomically (const juce::File& target, const void* data, siz
 // target it was written for (only its end, when the whole would not fit in a file name); else
 // empty. A write killed half-way leaves such a file behind.
 juce::String getTargetNameOfTemporary (const juce::String& temporaryName);
+
+// Removes from `folder` (not below it) the temporary files writeFileChecked made there for targets
+// whose names end in `targetEnding`, which a write killed half-way leaves: only regular files of
+// that naming, never through a link, never one `mayRemove` (when given) refuses, and only while no
+// such write is under way there (the folder's lock had without waiting) or, where the disk has no
+// locks, once they are older than any write takes. Returns how many went.
+int removeLeftoverTemporaries (const juce::File& folder, const juce::String& targetEnding,
+                               const std::function<bool (const juce::File&)>& mayRemove = {});
 
 // Holds the lock writeFileChecked takes on `folder`, so that no such write runs there meanwhile,
 // in this process or another: a temporary file found there then belongs to a write that will never
@@ -94,6 +143,9 @@ public:
     bool isHeld() const noexcept { return held; }
     // True when the disk offers no lock at all (as opposed to one another write holds).
     bool isUnsupported() const noexcept { return unsupported; }
+    // True when the folder is not there (any more): it did not exist, or it was removed or
+    // replaced by another folder of its name while the lock was being taken.
+    bool isFolderGone() const noexcept { return gone; }
     // Makes the folder's entries (a rename into it) reach the disk.
     void syncFolder() const;
 
@@ -102,7 +154,7 @@ public:
 
 private:
     int descriptor = -1;
-    bool held = false, unsupported = false;
+    bool held = false, unsupported = false, gone = false;
 };
 
 // The lock writeFileChecked takes on `folder`, waited for as a write waits (not at all where a
@@ -117,6 +169,11 @@ enum class RemoveOutcome
     busy,          // the folder's lock could not be had within its wait: nothing removed
     failed         // the disk refused: nothing removed
 };
+
+// Removes `folder` when it is empty, under the lock every write there takes, so that no write is
+// putting a file into it meanwhile, nor making or finding it to write there. False when it is not
+// empty, busy, or the disk refused.
+bool removeFolderIfEmpty (const juce::File& folder);
 
 // Deletes `file` for good, but only while it is still the file of identity `expected`. Under the
 // folder's lock, so no write of this kind puts another file there between the check and the

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileReplace.h"
 #include "platform/FileKinds.h"
+#include "platform/FolderListing.h"
 #include "platform/RecycleBin.h"
 #include "platform/SystemText.h"
 
@@ -55,17 +56,38 @@ juce::String makeTrashInfo (const juce::File& original)
          + "\nDeletionDate=" + now.formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 }
 
+bool writeWhole (int fd, const juce::String& contents)
+{
+    const auto* bytes = contents.toRawUTF8();
+    const auto size = contents.getNumBytesAsUTF8();
+    return ::write (fd, bytes, size) == (ssize_t) size;
+}
+
 // Claims a name by creating its info file exclusively: two programs trashing at once never
-// pick the same name.
+// pick the same name. Where the disk can, the info file is written unnamed and then linked to its
+// name, so that a program killed half-way never leaves an info file without its text.
 bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
 {
+   #ifdef O_TMPFILE
+    const int unnamed = ::open (infoFile.getParentDirectory().getFullPathName().toRawUTF8(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0)
+    {
+        const auto procPath = "/proc/self/fd/" + juce::String (unnamed);
+        const bool ok = writeWhole (unnamed, contents)
+                        && ::linkat (AT_FDCWD, procPath.toRawUTF8(), AT_FDCWD, infoFile.getFullPathName().toRawUTF8(), AT_SYMLINK_FOLLOW) == 0;
+        const int error = errno;
+        ::close (unnamed);
+        if (ok || error == EEXIST)
+            return ok;
+        // Any other refusal (no /proc): claimed the plain way below.
+    }
+   #endif
+
     const int fd = ::open (infoFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
 
-    const auto* bytes = contents.toRawUTF8();
-    const auto size = contents.getNumBytesAsUTF8();
-    const bool ok = ::write (fd, bytes, size) == (ssize_t) size;
+    const bool ok = writeWhole (fd, contents);
     ::close (fd);
     if (! ok)
         infoFile.deleteFile();
@@ -158,6 +180,12 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
     if (! makePrivateFolder (trash) || ! makePrivateFolder (filesFolder) || ! makePrivateFolder (infoFolder))
         return RemoveOutcome::failed;
 
+    // Every trash move of the store claims and fills its names under the info folder's lock, so a
+    // scan that holds it knows an info file without its file is what a move killed half-way left.
+    const auto infoLock = lockFolderForWriting (infoFolder);
+    if (! infoLock->isHeld() && ! infoLock->isUnsupported())
+        return RemoveOutcome::busy;
+
     const auto info = makeTrashInfo (file);
     for (int n = 1; n <= maxNameTries; ++n)
     {
@@ -181,8 +209,67 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
     }
     return RemoveOutcome::failed;
 }
+
+constexpr size_t maxTrashInfoBytes = 64 * 1024;
+// A move into the trash takes seconds at most; on a disk without locks an info file without its
+// file this old was left by one that never finished.
+constexpr int staleClaimMinutes = 10;
+const char* const trashInfoExtension = ".trashinfo";
+
+// True when `infoFile` records a file that lay in `originals` (at any depth).
+bool recordsFileIn (const juce::File& infoFile, const juce::File& originals)
+{
+    juce::MemoryBlock bytes;
+    if (! readRegularFile (infoFile, maxTrashInfoBytes, bytes))
+        return false;
+    const auto prefix = "\nPath=" + encodeTrashInfoPath (originals.getFullPathName()) + "/";
+    return bytes.toString().replace ("\r\n", "\n").contains (prefix);
+}
 #endif
 } // namespace
+
+int removeTrashLeftovers (const juce::File& originals, const juce::String& extension)
+{
+   #if JUCE_LINUX || JUCE_BSD
+    const auto trash = getTrashFolder();
+    if (trash == juce::File() || originals == juce::File() || ! trash.isDirectory())
+        return 0;
+    const auto filesFolder = trash.getChildFile ("files");
+    const auto infoFolder = trash.getChildFile ("info");
+    int removed = 0;
+
+    // An info file the store claimed for a move that never happened. Without waiting: a move under
+    // way holds the lock, and the next scan comes soon enough.
+    const auto claims = findFilesBelow (infoFolder, "*" + extension + trashInfoExtension, 0);
+    if (! claims.isEmpty())
+    {
+        const ScopedFolderWriteLock lock (infoFolder);
+        const auto now = juce::Time::getCurrentTime();
+        if (lock.isHeld() || lock.isUnsupported())
+        {
+            for (const auto& claim : claims)
+            {
+                const auto name = claim.getFileName().dropLastCharacters ((int) std::strlen (trashInfoExtension));
+                if (claim.isSymbolicLink() || existsOrIsLink (filesFolder.getChildFile (name)) || ! recordsFileIn (claim, originals))
+                    continue;
+                if (lock.isHeld() || now - claim.getLastModificationTime() > juce::RelativeTime::minutes (staleClaimMinutes))
+                    removed += claim.deleteFile() ? 1 : 0;
+            }
+        }
+    }
+
+    // A copy into a trash on another volume killed half-way leaves its temporary file in files/;
+    // a file that has its own info file was trashed by someone and is left alone.
+    removed += removeLeftoverTemporaries (filesFolder, extension, [&infoFolder] (const juce::File& temporary)
+    {
+        return ! existsOrIsLink (infoFolder.getChildFile (temporary.getFileName() + trashInfoExtension));
+    });
+    return removed;
+   #else
+    juce::ignoreUnused (originals, extension);
+    return 0;
+   #endif
+}
 
 juce::File getTrashFolder()
 {

@@ -19,6 +19,13 @@ bool moveFileToTrash (const juce::File& file);
 // taken; the lock is then held only to check again and remove the file.
 RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity& expected);
 
+// Removes what a move of a file from `originals` (at any depth) with the `extension` into the trash
+// left when it was killed half-way: an info file whose file never arrived, and a temporary file of
+// a copy into a trash on another volume. Only names the moves make, never anything another
+// program trashed, and only while no such move is under way (see removeLeftoverTemporaries).
+// Returns how many went. Only on Linux: elsewhere the system's bin does the moving.
+int removeTrashLeftovers (const juce::File& originals, const juce::String& extension);
+
 // The folder moveFileToTrash uses on Linux, or the empty file elsewhere or without a home.
 juce::File getTrashFolder();
 

@@ -28,4 +28,8 @@ juce::String cutName (const juce::String& name);
 // (CON, NUL, COM1, LPT1 and the rest, alone or before an extension) gets an underscore after it on
 // every system, so a pack made here also imports there. Empty when nothing is left.
 juce::String cleanFileName (const juce::String& name);
+
+// True when cleanFileName had to cut `name` to fit a file name: two such names that begin alike
+// give the same file name, so the file's own name is read from the file to tell them apart.
+bool isCutFileName (const juce::String& name);
 } // namespace presetfiles
