@@ -4,7 +4,6 @@
 #include "platform/FolderListing.h"
 
 #include <cstring>
-#include <mutex>
 #include <optional>
 
 #if JUCE_WINDOWS
@@ -23,10 +22,6 @@ namespace platform
 namespace
 {
 constexpr int maxTemporaryNameTries = 100;
-// A write holds its folder's lock for well under a second; one that is still held after this long
-// belongs to a process that has stopped or is saving much, and the write reports the folder busy
-// rather than hold the message thread (and the editor) any longer.
-constexpr int lockWaitMilliseconds = 1000;
 // How often a write makes its folder again when it finds it removed (a pack folder emptied by a
 // delete in another process) before it gives up.
 constexpr int maxFolderRemakes = 8;
@@ -34,106 +29,8 @@ constexpr int maxFolderRemakes = 8;
 // by one that never finished.
 constexpr int staleTemporaryMinutes = 10;
 
-// The folder whose lock a write last waited for in vain, and when. Its holder has stopped, so the
-// writes that follow there (an import's other presets) try once instead of each waiting the whole
-// time again; the first write that gets the lock, or a while without tries, ends this.
-struct StuckFolder
-{
-    std::mutex mutex;
-    juce::String path;
-    juce::uint32 lastTry = 0;
-};
 
-StuckFolder& stuckFolder()
-{
-    static StuckFolder stuck;
-    return stuck;
-}
 
-int lockWaitFor (const juce::File& folder)
-{
-    auto& stuck = stuckFolder();
-    const std::scoped_lock guard (stuck.mutex);
-    const bool waitedInVain = stuck.path == folder.getFullPathName()
-                              && juce::Time::getMillisecondCounter() - stuck.lastTry < (juce::uint32) lockWaitMilliseconds;
-    return waitedInVain ? 0 : lockWaitMilliseconds;
-}
-
-void noteLockTry (const juce::File& folder, bool held)
-{
-    auto& stuck = stuckFolder();
-    const std::scoped_lock guard (stuck.mutex);
-    if (! held)
-    {
-        stuck.path = folder.getFullPathName();
-        stuck.lastTry = juce::Time::getMillisecondCounter();
-    }
-    else if (stuck.path == folder.getFullPathName())
-    {
-        stuck.path.clear();
-    }
-}
-
-// The lock on the folder that holds a write's folder (a pack folder's is the preset folder's):
-// every write holds it shared while it makes its folder and takes that folder's lock, and the
-// removal of an emptied folder holds it alone. So a folder is never removed between a write's
-// making (or finding) it and the write's taking its lock; and a write that keeps finding its folder
-// removed is never starved by a process that fills and empties it faster than the write's waiting
-// tries come round.
-class ScopedHolderLock
-{
-public:
-    ScopedHolderLock (const juce::File& folder, bool alone)
-    {
-       #if ! JUCE_WINDOWS
-        descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0)
-            return;
-        const auto giveUp = juce::Time::getMillisecondCounter() + (juce::uint32) lockWaitMilliseconds;
-        for (;;)
-        {
-            if (::flock (descriptor, (alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
-                return;
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK || juce::Time::getMillisecondCounter() >= giveUp)
-            {
-                busy = errno == EWOULDBLOCK;
-                return;
-            }
-            juce::Thread::sleep (1);
-        }
-       #else
-        juce::ignoreUnused (folder, alone);
-       #endif
-    }
-
-    ~ScopedHolderLock()
-    {
-       #if ! JUCE_WINDOWS
-        if (descriptor >= 0)
-            ::close (descriptor);
-       #endif
-    }
-
-    // True when another process held it for longer than a write waits.
-    bool isBusy() const noexcept { return busy; }
-
-    ScopedHolderLock (const ScopedHolderLock&) = delete;
-    ScopedHolderLock& operator= (const ScopedHolderLock&) = delete;
-
-private:
-    int descriptor = -1;
-    bool busy = false;
-};
-
-std::shared_ptr<const juce::MemoryBlock> readContents (const juce::File& file)
-{
-    auto bytes = std::make_shared<juce::MemoryBlock>();
-    if (! readRegularFile (file, maxIdentityContentBytes, *bytes))
-        return nullptr;
-    return bytes;
-}
 
 enum class TemporaryWrite
 {
@@ -214,6 +111,54 @@ WriteOutcome renamed (const char* from, const char* to, const ScopedFolderWriteL
     return WriteOutcome::written;
 }
 
+int linkThenRemove (const char* from, const char* to)
+{
+    if (::link (from, to) != 0)
+        return -1;
+    ::unlink (from);
+    return 0;
+}
+
+#ifdef RENAME_NOREPLACE
+int renameWithoutReplacing (const char* from, const char* to)
+{
+    return ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+#endif
+
+enum class NoReplaceMove
+{
+    moved,
+    taken,       // the target exists: nothing moved
+    unsupported, // the disk has none of these calls (FAT, exFAT, many network mounts)
+    failed
+};
+
+// Moves `from` to `to` with the first call the disk has that refuses an existing target, where
+// rename() would replace it: a hard link (then the temporary's name goes), or a rename told not
+// to replace.
+NoReplaceMove moveWithoutReplacing (const char* from, const char* to)
+{
+    using Move = int (*) (const char*, const char*);
+    const Move moves[] {
+        linkThenRemove,
+       #ifdef RENAME_NOREPLACE
+        renameWithoutReplacing,
+       #endif
+    };
+
+    for (const auto move : moves)
+    {
+        if (move (from, to) == 0)
+            return NoReplaceMove::moved;
+        if (errno == EEXIST)
+            return NoReplaceMove::taken;
+        if (! isUnsupported (errno))
+            return NoReplaceMove::failed;
+    }
+    return NoReplaceMove::unsupported;
+}
+
 #ifdef RENAME_EXCHANGE
 // Where the folder cannot be locked, a write that may replace only the file it was asked about
 // swaps the new file in and then looks at what it took out: when that is not the expected file
@@ -272,29 +217,13 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
         return renamed (from, to, lock, sync);
     }
 
-    // link() refuses an existing target, where rename() would replace it.
-    if (::link (from, to) == 0)
+    switch (moveWithoutReplacing (from, to))
     {
-        ::unlink (from);
-        synced (lock, sync);
-        return WriteOutcome::written;
+        case NoReplaceMove::moved:       synced (lock, sync); return WriteOutcome::written;
+        case NoReplaceMove::taken:       return WriteOutcome::targetTaken;
+        case NoReplaceMove::failed:      return WriteOutcome::failed;
+        case NoReplaceMove::unsupported: break;
     }
-    if (errno == EEXIST)
-        return WriteOutcome::targetTaken;
-    if (! isUnsupported (errno))
-        return WriteOutcome::failed;
-
-   #ifdef RENAME_NOREPLACE
-    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-    {
-        synced (lock, sync);
-        return WriteOutcome::written;
-    }
-    if (errno == EEXIST)
-        return WriteOutcome::targetTaken;
-    if (! isUnsupported (errno))
-        return WriteOutcome::failed;
-   #endif
 
     // Neither call exists on this disk (FAT, exFAT): a plain rename would replace a file that
     // appeared since the check, so it runs only under the lock every writer here takes, and only
@@ -344,100 +273,6 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
 #endif
 } // namespace
 
-#if ! JUCE_WINDOWS
-FileIdentity getFileIdentity (const juce::File& file)
-{
-    struct stat info {};
-    if (file.getFullPathName().isEmpty() || ::lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
-        return {};
-    // The status change time moves with every write, rename and new link of the file (to the
-    // second only, on some disks).
-    FileIdentity identity { true, (juce::uint64) info.st_dev, (juce::uint64) info.st_ino,
-                            (juce::int64) info.st_ctim.tv_sec * 1000000000 + (juce::int64) info.st_ctim.tv_nsec,
-                            (juce::int64) info.st_size, nullptr };
-    if (S_ISREG (info.st_mode))
-        identity.contents = readContents (file);
-    return identity;
-}
-
-ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File& folder, int waitMilliseconds)
-{
-    // A lock on the folder itself leaves nothing behind in it, and the system lets it go when the
-    // process ends, however it ends.
-    descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-    {
-        gone = errno == ENOENT || errno == ENOTDIR;
-        unsupported = true;
-        return;
-    }
-
-    const auto giveUp = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, waitMilliseconds);
-    for (;;)
-    {
-        if (::flock (descriptor, LOCK_EX | LOCK_NB) == 0)
-        {
-            held = true;
-            // A folder removed (or removed and made again) before the lock was had takes no new
-            // files under this lock: the writer makes it again and locks that.
-            struct stat locked {}, named {};
-            gone = ::fstat (descriptor, &locked) != 0 || locked.st_nlink == 0
-                   || ::stat (folder.getFullPathName().toRawUTF8(), &named) != 0
-                   || named.st_dev != locked.st_dev || named.st_ino != locked.st_ino;
-            return;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-        {
-            unsupported = true;
-            return;
-        }
-        if (juce::Time::getMillisecondCounter() >= giveUp)
-            return;
-        juce::Thread::sleep (2);
-    }
-}
-
-ScopedFolderWriteLock::~ScopedFolderWriteLock()
-{
-    if (descriptor >= 0)
-        ::close (descriptor); // lets the lock go
-}
-
-void ScopedFolderWriteLock::syncFolder() const
-{
-    if (descriptor >= 0)
-        ::fsync (descriptor);
-}
-#else
-FileIdentity getFileIdentity (const juce::File& file)
-{
-    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return {};
-
-    BY_HANDLE_FILE_INFORMATION info {};
-    const bool known = GetFileInformationByHandle (handle, &info) != 0;
-    CloseHandle (handle);
-    if (! known)
-        return { true, 0, 0, 0, 0, nullptr };
-    FileIdentity identity { true, (juce::uint64) info.dwVolumeSerialNumber,
-                            ((juce::uint64) info.nFileIndexHigh << 32) | (juce::uint64) info.nFileIndexLow,
-                            ((juce::int64) info.ftLastWriteTime.dwHighDateTime << 32) | (juce::int64) info.ftLastWriteTime.dwLowDateTime,
-                            ((juce::int64) info.nFileSizeHigh << 32) | (juce::int64) info.nFileSizeLow, nullptr };
-    if ((info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0)
-        identity.contents = readContents (file);
-    return identity;
-}
-
-// The moves used there refuse an existing target by themselves; no lock is offered.
-ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File&, int) : unsupported (true) {}
-ScopedFolderWriteLock::~ScopedFolderWriteLock() = default;
-void ScopedFolderWriteLock::syncFolder() const {}
-#endif
 
 bool replaceFileAtomically (const juce::File& replacement, const juce::File& target)
 {
@@ -474,13 +309,6 @@ juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
     return inner.substring (0, dot);
 }
 
-std::unique_ptr<ScopedFolderWriteLock> lockFolderForWriting (const juce::File& folder)
-{
-    auto lock = std::make_unique<ScopedFolderWriteLock> (folder, lockWaitFor (folder));
-    if (! lock->isUnsupported())
-        noteLockTry (folder, lock->isHeld());
-    return lock;
-}
 
 int removeLeftoverTemporaries (const juce::File& folder, const juce::String& targetEnding,
                                const std::function<bool (const juce::File&)>& mayRemove)
@@ -490,7 +318,7 @@ int removeLeftoverTemporaries (const juce::File& folder, const juce::String& tar
         return 0;
 
     const ScopedFolderWriteLock lock (folder);
-    if (! lock.isHeld() && ! lock.isUnsupported())
+    if (! lock.isUsable())
         return 0; // a write is under way there
     const auto now = juce::Time::getCurrentTime();
 
@@ -504,46 +332,6 @@ int removeLeftoverTemporaries (const juce::File& folder, const juce::String& tar
             removed += file.deleteFile() ? 1 : 0;
     }
     return removed;
-}
-
-bool removeFolderIfEmpty (const juce::File& folder)
-{
-    if (folder == juce::File())
-        return false;
-    // No write is between making (or finding) the folder and taking its lock while this is held,
-    // and none holds the folder's lock when this one is had at once.
-    const ScopedHolderLock holder (folder.getParentDirectory(), true);
-    if (holder.isBusy())
-        return false;
-    const ScopedFolderWriteLock lock (folder);
-    if (lock.isFolderGone() || (! lock.isHeld() && ! lock.isUnsupported()) || ! isFolderEmpty (folder))
-        return false;
-   #if JUCE_WINDOWS
-    return folder.deleteFile();
-   #else
-    return ::rmdir (folder.getFullPathName().toRawUTF8()) == 0;
-   #endif
-}
-
-RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected)
-{
-    if (! expected.exists || file == juce::File())
-        return RemoveOutcome::targetChanged;
-
-    const auto lock = lockFolderForWriting (file.getParentDirectory());
-    if (! lock->isHeld() && ! lock->isUnsupported())
-        return RemoveOutcome::busy;
-    if (getFileIdentity (file) != expected)
-        return RemoveOutcome::targetChanged;
-
-   #if JUCE_WINDOWS
-    return DeleteFileW (file.getFullPathName().toWideCharPointer()) != 0 ? RemoveOutcome::removed : RemoveOutcome::failed;
-   #else
-    if (::unlink (file.getFullPathName().toRawUTF8()) != 0)
-        return RemoveOutcome::failed;
-    lock->syncFolder();
-    return RemoveOutcome::removed;
-   #endif
 }
 
 void syncFolder (const juce::File& folder)
@@ -585,7 +373,7 @@ WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_
         const auto& lock = *folderLock;
         if (lock.isFolderGone())
             continue;
-        if (! lock.isHeld() && ! lock.isUnsupported())
+        if (! lock.isUsable())
             return WriteOutcome::busy;
         if (! rule.allows (target))
             return WriteOutcome::targetTaken;

@@ -1,6 +1,7 @@
 #include "platform/Trash.h"
 
 #include "platform/AtomicFileReplace.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileKinds.h"
 #include "platform/FolderListing.h"
 #include "platform/RecycleBin.h"
@@ -11,7 +12,9 @@
 #include <memory>
 #include <optional>
 
-#if JUCE_LINUX || JUCE_BSD
+#if JUCE_WINDOWS
+ #include <windows.h>
+#else
  #include <cerrno>
  #include <cstdio>
  #include <fcntl.h>
@@ -23,6 +26,42 @@ namespace platform
 {
 namespace
 {
+// A move of the expected file checks it under the folder's lock (ScopedFileCheck), held while this
+// lives, so no write of the folder puts another file there before the move. A move of whatever has
+// the name takes no lock and checks nothing.
+class MoveCheck
+{
+public:
+    MoveCheck (const juce::File& file, const std::optional<FileIdentity>& expected)
+    {
+        if (expected.has_value())
+            check.emplace (file, *expected);
+    }
+
+    // Why the move may not go on, or nothing when it may.
+    std::optional<RemoveOutcome> refusal() const
+    {
+        if (! check.has_value())
+            return {};
+        switch (check->getResult())
+        {
+            case FileCheck::unchanged: return {};
+            case FileCheck::changed:   return RemoveOutcome::targetChanged;
+            case FileCheck::busy:      return RemoveOutcome::busy;
+        }
+        return RemoveOutcome::failed;
+    }
+
+    void syncFolder() const
+    {
+        if (check.has_value())
+            check->syncFolder();
+    }
+
+private:
+    std::optional<ScopedFileCheck> check;
+};
+
 #if JUCE_LINUX || JUCE_BSD
 constexpr int maxNameTries = 10000;
 
@@ -100,17 +139,6 @@ bool stillExpected (const juce::File& file, const std::optional<FileIdentity>& e
     return ! expected.has_value() || getFileIdentity (file) == *expected;
 }
 
-// With an expected file, the lock every preset write in the file's folder takes; else none.
-std::unique_ptr<ScopedFolderWriteLock> lockFor (const juce::File& file, const std::optional<FileIdentity>& expected)
-{
-    return expected.has_value() ? lockFolderForWriting (file.getParentDirectory()) : nullptr;
-}
-
-bool usable (const std::unique_ptr<ScopedFolderWriteLock>& lock)
-{
-    return lock == nullptr || lock->isHeld() || lock->isUnsupported();
-}
-
 // A file on another volume cannot be renamed into the home trash: copy it there whole, then
 // remove the original. The copy, the slow part, is made without the folder's lock; the lock is
 // taken again only to see that the name still holds the copied file and to remove it.
@@ -130,15 +158,14 @@ RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& desti
     if (! writeFileAtomically (destination, contents.getData(), contents.getSize(), ExistingTarget::keep))
         return RemoveOutcome::failed;
 
-    const auto lock = lockFor (file, expected);
     auto outcome = RemoveOutcome::failed;
-    if (! usable (lock))
-        outcome = RemoveOutcome::busy;
-    else if (! stillExpected (file, expected))
-        outcome = RemoveOutcome::targetChanged;
-    else if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
-        return RemoveOutcome::removed;
-
+    {
+        const MoveCheck check (file, expected);
+        if (const auto refused = check.refusal())
+            outcome = *refused;
+        else if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
+            return RemoveOutcome::removed;
+    }
     destination.deleteFile();
     return outcome;
 }
@@ -148,16 +175,13 @@ RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& desti
 RemoveOutcome moveClaimed (const juce::File& file, const juce::File& destination, const std::optional<FileIdentity>& expected)
 {
     {
-        const auto lock = lockFor (file, expected);
-        if (! usable (lock))
-            return RemoveOutcome::busy;
-        if (! stillExpected (file, expected))
-            return RemoveOutcome::targetChanged;
+        const MoveCheck check (file, expected);
+        if (const auto refused = check.refusal())
+            return *refused;
 
         if (std::rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
         {
-            if (lock != nullptr)
-                lock->syncFolder();
+            check.syncFolder();
             return RemoveOutcome::removed;
         }
         if (errno != EXDEV)
@@ -183,7 +207,7 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
     // Every trash move of the store claims and fills its names under the info folder's lock, so a
     // scan that holds it knows an info file without its file is what a move killed half-way left.
     const auto infoLock = lockFolderForWriting (infoFolder);
-    if (! infoLock->isHeld() && ! infoLock->isUnsupported())
+    if (! infoLock->isUsable())
         return RemoveOutcome::busy;
 
     const auto info = makeTrashInfo (file);
@@ -245,7 +269,7 @@ int removeTrashLeftovers (const juce::File& originals, const juce::String& exten
     {
         const ScopedFolderWriteLock lock (infoFolder);
         const auto now = juce::Time::getCurrentTime();
-        if (lock.isHeld() || lock.isUnsupported())
+        if (lock.isUsable())
         {
             for (const auto& claim : claims)
             {
@@ -326,9 +350,47 @@ RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity
     return moveToFreedesktopTrash (file, expected);
    #else
     // The system's bin offers no such lock: the check comes right before the move.
-    if (getFileIdentity (file) != expected)
-        return RemoveOutcome::targetChanged;
+    if (const auto refused = MoveCheck (file, expected).refusal())
+        return *refused;
     return moveFileToTrash (file) ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #endif
+}
+
+RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected)
+{
+    if (! expected.exists || file == juce::File())
+        return RemoveOutcome::targetChanged;
+
+    const MoveCheck check (file, expected);
+    if (const auto refused = check.refusal())
+        return *refused;
+
+   #if JUCE_WINDOWS
+    return DeleteFileW (file.getFullPathName().toWideCharPointer()) != 0 ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #else
+    if (::unlink (file.getFullPathName().toRawUTF8()) != 0)
+        return RemoveOutcome::failed;
+    check.syncFolder();
+    return RemoveOutcome::removed;
+   #endif
+}
+
+bool removeFolderIfEmpty (const juce::File& folder)
+{
+    if (folder == juce::File())
+        return false;
+    // No write is between making (or finding) the folder and taking its lock while this is held,
+    // and none holds the folder's lock when this one is had at once.
+    const ScopedHolderLock holder (folder.getParentDirectory(), true);
+    if (holder.isBusy())
+        return false;
+    const ScopedFolderWriteLock lock (folder);
+    if (lock.isFolderGone() || ! lock.isUsable() || ! isFolderEmpty (folder))
+        return false;
+   #if JUCE_WINDOWS
+    return folder.deleteFile();
+   #else
+    return ::rmdir (folder.getFullPathName().toRawUTF8()) == 0;
    #endif
 }
 } // namespace platform

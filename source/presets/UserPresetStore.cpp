@@ -17,9 +17,6 @@ namespace
 {
 const char* const productFolderName = "CORVANE 74";
 const char* const presetsFolderName = "Presets";
-// A preset is written in well under a second; a temporary file this old was left by a save that
-// never finished.
-constexpr int staleTemporaryMinutes = 10;
 // Bounds the numbered variants tried for a name cut to fit a file name.
 constexpr int maxCutNameVariants = 1000;
 
@@ -71,40 +68,18 @@ void UserPresetStore::rescan()
     if (folder == juce::File() || ! folder.isDirectory())
         return;
 
-    // What a delete or a pack export killed half-way left beside the presets: the trash's and the
-    // documents folder's (where exports go unless the user picks another folder).
-    platform::removeTrashLeftovers (folder, presetfiles::presetExtension);
-    platform::removeLeftoverTemporaries (folder.getParentDirectory().getParentDirectory(), presetfiles::packExtension);
-
     const auto realFolder = platform::getRealPath (folder);
     // Not the framework's listing: on Linux it makes text of every name, and a name that is not
     // UTF-8 (an archive unpacked from another system) overruns its buffer. Such files are left
     // out, and alone.
     const auto files = platform::findFilesBelow (folder, juce::String ("*") + presetfiles::presetExtension + ";.*.tmp");
-    const auto now = juce::Time::getCurrentTime();
-    // One lock per folder that holds a temporary file, held to the end of the scan.
-    std::map<juce::String, std::unique_ptr<platform::ScopedFolderWriteLock>> folderLocks;
+    juce::Array<juce::File> foldersWithTemporaries;
 
     for (const auto& file : files)
     {
         if (! file.hasFileExtension (presetfiles::presetExtension))
         {
-            // Only the store's own temporary files, never through a link, never anything but a
-            // regular file and never outside the preset folder.
-            if (! platform::getTargetNameOfTemporary (file.getFileName()).endsWith (presetfiles::presetExtension)
-                || file.isSymbolicLink() || ! platform::isRegularFile (file)
-                || ! platform::getRealPath (file).isAChildOf (realFolder))
-                continue;
-
-            // With the folder's write lock, no write is under way there: what a write killed
-            // half-way left goes at once. Where the disk has no locks, a write in progress is far
-            // younger than this.
-            auto& lock = folderLocks[file.getParentDirectory().getFullPathName()];
-            if (lock == nullptr)
-                lock = std::make_unique<platform::ScopedFolderWriteLock> (file.getParentDirectory());
-            if (lock->isHeld()
-                || (lock->isUnsupported() && now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes)))
-                file.deleteFile();
+            foldersWithTemporaries.addIfNotAlreadyThere (file.getParentDirectory());
             continue;
         }
 
@@ -119,6 +94,22 @@ void UserPresetStore::rescan()
     }
 
     std::stable_sort (presets.begin(), presets.end(), comesBefore);
+    removeLeftovers (folder, foldersWithTemporaries);
+}
+
+void UserPresetStore::removeLeftovers (const juce::File& folder, const juce::Array<juce::File>& foldersWithTemporaries)
+{
+    // Beside the presets: the temporary files of saves and imports, only the store's own, never
+    // through a link and never outside the preset folder.
+    const auto realFolder = platform::getRealPath (folder);
+    for (const auto& each : foldersWithTemporaries)
+        platform::removeLeftoverTemporaries (each, presetfiles::presetExtension, [&realFolder] (const juce::File& temporary)
+                                             { return platform::getRealPath (temporary).isAChildOf (realFolder); });
+
+    // In the trash (a delete's) and in the documents folder (a pack export's, where exports go
+    // unless the user picks another folder).
+    platform::removeTrashLeftovers (folder, presetfiles::presetExtension);
+    platform::removeLeftoverTemporaries (folder.getParentDirectory().getParentDirectory(), presetfiles::packExtension);
 }
 
 bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)

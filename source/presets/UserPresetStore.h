@@ -50,7 +50,8 @@ public:
 
     // Rebuilds the list from disk. A file reached through a link to outside the preset folder is
     // not listed, a folder reached through a link is not entered, and neither is anything whose
-    // name is not text (not UTF-8) nor anything deeper than platform::maxListingDepth.
+    // name is not text (not UTF-8) nor anything deeper than platform::maxListingDepth. Then
+    // removes what writes, deletes and exports killed half-way left (removeLeftovers).
     void rescan();
 
     const std::vector<UserPreset>& getPresets() const noexcept { return presets; }
@@ -200,6 +201,12 @@ private:
     // among all its presets.
     static ImportWrite writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
                                             const juce::String& name, presetfiles::FreeFileNames& freeNames);
+
+    // Removes what the store's own file operations, killed half-way, left behind: temporary files
+    // of saves and imports in `foldersWithTemporaries` (inside the preset `folder`), info files of
+    // trash moves whose file never arrived, and temporary files of pack exports in the documents
+    // folder. Only while no such operation is under way (platform::removeLeftoverTemporaries).
+    static void removeLeftovers (const juce::File& folder, const juce::Array<juce::File>& foldersWithTemporaries);
 
     // True when the folder of `file` really lies in the preset folder, links resolved: a pack
     // folder that links elsewhere would take files the list never shows.
