@@ -19,6 +19,15 @@ std::string renameSuffix;
 std::atomic<bool> locksRefused { false };
 std::string refusedFolder;
 std::atomic<bool> refusingRenames { false };
+std::atomic<filehooks::CallHook> syncHook { nullptr };
+std::atomic<filehooks::CallHook> lockHook { nullptr };
+
+void runArmed (std::atomic<filehooks::CallHook>& armed)
+{
+    if (auto* hook = armed.exchange (nullptr))
+        hook();
+}
+
 std::string coarseRoot;
 std::atomic<bool> coarse { false };
 bool coarseFoldsCase = false;
@@ -85,6 +94,16 @@ void filehooks::setRenameHook (const char* targetSuffix, RenameHook hook)
 void filehooks::clearRenameHook()
 {
     renameHook = nullptr;
+}
+
+void filehooks::runBeforeNextSync (CallHook hook)
+{
+    syncHook = hook;
+}
+
+void filehooks::runBeforeNextLock (CallHook hook)
+{
+    lockHook = hook;
 }
 
 void filehooks::runRenameHook (const char* from, const char* to)
@@ -180,7 +199,6 @@ void filehooks::afterLstat (int result, const char* path, void* info)
         return real arguments;                              \
     }
 
-CORVANE_HOOKED_CALL (fsync, (int fd), (fd))
 CORVANE_HOOKED_CALL (close, (int fd), (fd))
 extern "C" int unlink (const char* path)
 {
@@ -193,9 +211,19 @@ extern "C" int unlink (const char* path)
 
 #undef CORVANE_HOOKED_CALL
 
+extern "C" int fsync (int fd)
+{
+    countCall();
+    runArmed (syncHook);
+    using Function = int (*) (int);
+    static const auto real = next<Function> ("fsync");
+    return real (fd);
+}
+
 extern "C" int flock (int fd, int operation)
 {
     countCall();
+    runArmed (lockHook);
     if (locksRefused)
     {
         errno = 37; // ENOLCK

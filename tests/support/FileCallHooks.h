@@ -51,6 +51,14 @@ const char* onCoarseDisk (const char* path, char* storage, unsigned long storage
 // `info` is its struct stat, changed in place when `result` is 0.
 void afterLstat (int result, const char* path, void* info);
 
+// Runs `hook` once, just before this process's next fsync() (a write's temporary file made
+// durable, after the write checked its target and before it checks again and renames), or its next
+// flock() (a step about to take its folder's lock): another program acting at that moment. The
+// hook is disarmed before it runs, so it may make file calls of its own. Null disarms.
+using CallHook = void (*)();
+void runBeforeNextSync (CallHook hook);
+void runBeforeNextLock (CallHook hook);
+
 // While set, a rename() from outside `folder` into it fails with EXDEV, as between two volumes
 // (a trash on another disk than the file); renames within the folder go on. Empty clears it.
 void refuseRenamesInto (const char* folder);
