@@ -1,0 +1,211 @@
+#include "support/DesktopParties.h"
+#include "support/EditorOnDesktopRig.h"
+
+#include <algorithm>
+
+// The computer keys played as a musician plays them, on a display that behaves as a desktop does:
+// keys held long enough to repeat, modifiers pressed with and between them.
+namespace
+{
+// Every note the on-screen keyboard starts and ends, in order.
+class NoteRecorder : public juce::MidiKeyboardState::Listener
+{
+public:
+    explicit NoteRecorder (juce::MidiKeyboardState& stateToWatch) : state (stateToWatch) { state.addListener (this); }
+    ~NoteRecorder() override { state.removeListener (this); }
+
+    void handleNoteOn (juce::MidiKeyboardState*, int, int note, float) override { ons.push_back (note); }
+    void handleNoteOff (juce::MidiKeyboardState*, int, int note, float) override { offs.push_back (note); }
+
+    void clear()
+    {
+        ons.clear();
+        offs.clear();
+    }
+
+    std::vector<int> ons, offs;
+
+private:
+    juce::MidiKeyboardState& state;
+};
+
+// The key presses a component gets, before it acts on them.
+class KeyPressRecorder : public juce::KeyListener
+{
+public:
+    explicit KeyPressRecorder (juce::Component& componentToWatch) : component (componentToWatch) { component.addKeyListener (this); }
+    ~KeyPressRecorder() override { component.removeKeyListener (this); }
+
+    bool keyPressed (const juce::KeyPress& press, juce::Component*) override
+    {
+        presses.push_back (press);
+        return false;
+    }
+
+    std::vector<juce::KeyPress> presses;
+
+private:
+    juce::Component& component;
+};
+
+class ComputerKeysOnDesktopTest : public desktoptest::EditorOnDesktopRig
+{
+protected:
+    void SetUp() override
+    {
+        EditorOnDesktopRig::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE (xdisplay::useDesktopKeyRepeat()) << "key repeat is on at the display's default rate";
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        EditorOnDesktopRig::TearDown();
+    }
+
+    static void wait (double seconds) { xdisplay::pumpUntil ([] { return false; }, seconds); }
+
+    std::unique_ptr<NoteRecorder> recorder;
+};
+} // namespace
+
+TEST_F (ComputerKeysOnDesktopTest, AHeldKeySoundsOneNoteUnderKeyRepeat)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    struct Case
+    {
+        const char* what;
+        int octaveBefore; // +1: OCT + clicked before the key goes down
+        bool octaveDownWhileHeld;
+        int note;
+    };
+
+    const Case cases[] = {
+        { "a key held alone", 0, false, 48 },
+        // The strip moves down under the held key: its note stays, the new "a" is not struck.
+        { "a key held across OCT -", 1, true, 60 },
+    };
+
+    for (const auto& c : cases)
+    {
+        if (c.octaveBefore > 0)
+        {
+            clickOn (editor->keyboardOctaveUpButton);
+            ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->keyboardBaseNote == 60; })) << c.what;
+        }
+
+        recorder = std::make_unique<NoteRecorder> (processor->keyboardState);
+        const auto pressed = juce::Time::getMillisecondCounterHiRes();
+        xdisplay::typeKey ("a", true);
+        wait (0.2);
+        if (c.octaveDownWhileHeld)
+        {
+            clickOn (editor->keyboardOctaveDownButton);
+            ASSERT_TRUE (xdisplay::pumpUntil ([&] { return editor->keyboardBaseNote == 48; })) << c.what;
+        }
+
+        // Held 1.5 s: the key repeats about 20 times after its first 660 ms.
+        xdisplay::runAsAnApplicationDoes ((pressed + 1500.0 - juce::Time::getMillisecondCounterHiRes()) / 1000.0);
+        EXPECT_EQ (recorder->ons, std::vector<int> { c.note }) << c.what << ": notes struck while the key is held";
+        EXPECT_TRUE (recorder->offs.empty()) << c.what << ": notes ended while the key is held: "
+                                             << ::testing::PrintToString (recorder->offs);
+
+        // Let go, the note ends at once and nothing is struck after it.
+        xdisplay::typeKey ("a", false);
+        EXPECT_TRUE (xdisplay::pumpUntil ([&] { return recorder->offs == std::vector<int> { c.note }; }, 0.25))
+            << c.what << ": the note ends as the key is let go";
+        wait (0.2);
+        EXPECT_EQ (recorder->ons.size(), 1u) << c.what;
+        EXPECT_TRUE (noNoteOn()) << c.what;
+        recorder.reset();
+    }
+}
+
+namespace
+{
+// The editor's window under a window manager, beside another application's window.
+class ComputerKeysUnderWindowManagerTest : public ComputerKeysOnDesktopTest
+{
+protected:
+    void SetUp() override
+    {
+        if (! xdisplay::isAvailable())
+            GTEST_SKIP() << "needs a display";
+
+        manager = std::make_unique<xdisplay::WindowManager>();
+        ASSERT_TRUE (manager->isRunning()) << "the window manager (openbox, which tools/install-deps.sh installs) runs";
+        other = std::make_unique<xdisplay::OtherApplication> ("an editor of text");
+        ComputerKeysOnDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+
+        // A window of the task list, as the Standalone app's is: Alt+Tab goes round those.
+        editor->removeFromDesktop();
+        editor->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+        window = desktoptest::windowOf (*editor);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return ! xdisplay::getWindowBounds (window).isEmpty(); }));
+    }
+
+    void TearDown() override
+    {
+        ComputerKeysOnDesktopTest::TearDown();
+        other.reset();
+        manager.reset();
+    }
+
+    // Alt+Tab, as a user switches windows: the window manager takes the Tab (and, while it shows
+    // its list of windows, the keyboard with it) and hands the focus on as Alt is let go.
+    static void altTab()
+    {
+        xdisplay::typeKey ("Alt_L", true);
+        wait (0.05);
+        xdisplay::typeKey ("Tab", true);
+        xdisplay::typeKey ("Tab", false);
+        wait (0.1);
+        xdisplay::typeKey ("Alt_L", false);
+    }
+
+    std::unique_ptr<xdisplay::WindowManager> manager;
+    std::unique_ptr<xdisplay::OtherApplication> other;
+};
+} // namespace
+
+TEST_F (ComputerKeysUnderWindowManagerTest, TheKeysPlayAsSoonAsTheWindowHasTheFocusAgain)
+{
+    struct Case
+    {
+        const char* what;
+        bool byAltTab; // else the window is activated (a click on its taskbar entry)
+    };
+
+    for (const auto& c : { Case { "Alt+Tab back", true }, Case { "the window activated again", false } })
+    {
+        // The editor's window is the active one, with the pointer resting outside it.
+        xdisplay::activateWindow (window);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return xdisplay::isFocusIn (window) && keyboardHasTheKeys(); })) << c.what;
+        xdisplay::movePointer ({ 5, 1195 });
+        ASSERT_TRUE (keyPlays ("a", 48)) << c.what;
+
+        // Alt+Tab to the other application: the Alt goes down in the editor's window, and up in the
+        // window manager's hands.
+        altTab();
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return other->hasKeyboardFocus(); })) << c.what << ": Alt+Tab goes to the other window";
+
+        if (c.byAltTab)
+            altTab();
+        else
+            xdisplay::activateWindow (window);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return xdisplay::isFocusIn (window) && keyboardHasTheKeys(); })) << c.what;
+
+        // The keyboard sees the key as it is: no modifier held with it.
+        KeyPressRecorder presses (editor->keyboard);
+        EXPECT_TRUE (keyPlays ("a", 48)) << "after " << c.what;
+        ASSERT_FALSE (presses.presses.empty()) << "after " << c.what;
+        EXPECT_EQ (presses.presses.front().getModifiers(), juce::ModifierKeys()) << "after " << c.what << ", \"a\" came with "
+                                                                               << presses.presses.front().getTextDescription();
+    }
+}
+
