@@ -124,6 +124,60 @@ TEST_F (ComputerKeysOnDesktopTest, AHeldKeySoundsOneNoteUnderKeyRepeat)
     }
 }
 
+TEST_F (ComputerKeysOnDesktopTest, AModifierNeverEndsNorStartsANote)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    struct Step
+    {
+        const char* key; // "+" presses it, "-" lets it go
+        std::vector<int> sounding;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<int> struck; // every note started, in order; each ends once, with its key
+    };
+
+    const Case cases[] = {
+        { "Shift pressed and let go under a held key",
+          { { "+a", { 48 } }, { "+Shift_L", { 48 } }, { "-Shift_L", { 48 } }, { "-a", {} } }, { 48 } },
+        { "a key pressed while Shift is held",
+          { { "+Shift_L", {} }, { "+a", { 48 } }, { "-a", {} }, { "-Shift_L", {} } }, { 48 } },
+        { "Ctrl+Z under a held key",
+          { { "+a", { 48 } }, { "+Control_L", { 48 } }, { "+z", { 48 } }, { "-z", { 48 } }, { "-Control_L", { 48 } }, { "-a", {} } },
+          { 48 } },
+        { "a second note key with Shift under a held key",
+          { { "+a", { 48 } }, { "+Shift_L", { 48 } }, { "+d", { 48, 52 } }, { "-d", { 48 } }, { "-Shift_L", { 48 } }, { "-a", {} } },
+          { 48, 52 } },
+        { "a note key with Ctrl, let go after Ctrl",
+          { { "+Control_L", {} }, { "+k", { 60 } }, { "-Control_L", { 60 } }, { "-k", {} } }, { 60 } },
+    };
+
+    auto sounding = [&] { return soundingNotes(); };
+
+    for (const auto& c : cases)
+    {
+        recorder = std::make_unique<NoteRecorder> (processor->keyboardState);
+        for (const auto& step : c.steps)
+        {
+            xdisplay::typeKey (step.key + 1, step.key[0] == '+');
+            // A change shows at once; what must not change is given time to go wrong.
+            xdisplay::pumpUntil ([&] { return sounding() == step.sounding; }, 2.0);
+            wait (0.1);
+            EXPECT_EQ (sounding(), step.sounding) << c.what << ": after " << step.key;
+        }
+
+        EXPECT_EQ (recorder->ons, c.struck) << c.what << ": notes started";
+        auto ended = recorder->offs;
+        std::sort (ended.begin(), ended.end());
+        EXPECT_EQ (ended, c.struck) << c.what << ": notes ended";
+        recorder.reset();
+    }
+}
+
 namespace
 {
 // The editor's window under a window manager, beside another application's window.
