@@ -178,6 +178,57 @@ TEST_F (ComputerKeysOnDesktopTest, AModifierNeverEndsNorStartsANote)
     }
 }
 
+TEST_F (ComputerKeysOnDesktopTest, AKeyHeldAsTheSaveDialogOpensTypesNothingIntoIt)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    struct Case
+    {
+        const char* key;
+        int note; // the note it holds on the keyboard, or -1
+    };
+
+    // A note key, and Return, which answers the dialog when it comes up.
+    for (const auto& c : { Case { "a", 48 }, Case { "Return", -1 } })
+    {
+        processor->loadFactoryPreset (1);
+        recorder = std::make_unique<NoteRecorder> (processor->keyboardState);
+
+        // The key is held, SAVE is clicked, and the key stays down past its first repeats.
+        xdisplay::typeKey (c.key, true);
+        if (c.note >= 0)
+        {
+            ASSERT_TRUE (xdisplay::pumpUntil ([&] { return processor->keyboardState.isNoteOn (1, c.note); }, 2.0)) << c.key;
+        }
+        clickOn (editor->savePresetButton);
+        juce::AlertWindow* dialog = nullptr;
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (dialog = openDialog()) != nullptr; })) << "SAVE opens its dialog";
+        auto* name = dialog->getTextEditor ("name");
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return name->hasKeyboardFocus (false); })) << "the name field has the keyboard";
+        xdisplay::runAsAnApplicationDoes (1.5);
+        EXPECT_EQ (name->getText(), "Acid Bass (mine)") << "\"" << c.key << "\" held typed into the name field";
+
+        // Let go, its note has ended and the dialog is still there, untouched.
+        xdisplay::typeKey (c.key, false);
+        xdisplay::pumpUntil ([] { return false; }, 0.3);
+        EXPECT_TRUE (noNoteOn()) << "\"" << c.key << "\": the held key's note ends";
+        ASSERT_EQ (openDialog(), dialog) << "letting \"" << c.key << "\" go answered the dialog";
+        EXPECT_EQ (name->getText(), "Acid Bass (mine)") << c.key;
+        EXPECT_EQ (store().getNumPresets(), 0) << c.key;
+
+        // Pressed again, keys reach the dialog as usual (and nothing else closes it).
+        const auto dialogWindow = desktoptest::windowOf (*dialog);
+        juce::Component::SafePointer<juce::TextEditor> field (name);
+        auto nameReads = [&] (const char* text) { return field != nullptr && field->getText() == text; };
+        EXPECT_TRUE (tap (dialogWindow, "b", [&] { return nameReads ("b"); })) << c.key;
+        EXPECT_TRUE (tap (dialogWindow, "a", [&] { return nameReads ("ba"); })) << c.key;
+        EXPECT_TRUE (tap (dialogWindow, "Escape", [&] { return openDialog() == nullptr; })) << "Escape cancels";
+        EXPECT_EQ (store().getNumPresets(), 0);
+        EXPECT_EQ (recorder->ons, c.note >= 0 ? std::vector<int> { c.note } : std::vector<int>()) << c.key;
+        recorder.reset();
+    }
+}
+
 namespace
 {
 // The editor's window under a window manager, beside another application's window.
@@ -263,3 +314,53 @@ TEST_F (ComputerKeysUnderWindowManagerTest, TheKeysPlayAsSoonAsTheWindowHasTheFo
     }
 }
 
+namespace
+{
+// Without a window manager: nobody hands out the focus, and where the display's focus falls on the
+// root the keys go to the window under the pointer.
+class ComputerKeysWithoutWindowManagerTest : public ComputerKeysOnDesktopTest
+{
+};
+} // namespace
+
+TEST_F (ComputerKeysWithoutWindowManagerTest, TheKeysComeBackAfterTheEditorsDialogWhereverThePointerRests)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys() && xdisplay::isFocusIn (window); }));
+
+    // Another application's window (a terminal, say) below the editor's.
+    const auto editorBounds = xdisplay::getWindowBounds (window);
+    xdisplay::OtherApplication other ("a terminal", { 40, editorBounds.getBottom() + 40, 400, 200 });
+    const auto otherCentre = xdisplay::getWindowBounds (other.getWindow()).getCentre();
+
+    struct Case
+    {
+        const char* what;
+        const char* closingKey;
+    };
+
+    for (const auto& c : { Case { "Escape", "Escape" }, Case { "Return", "Return" } })
+    {
+        processor->loadFactoryPreset (1);
+        clickOn (editor->savePresetButton);
+        juce::AlertWindow* dialog = nullptr;
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (dialog = openDialog()) != nullptr; })) << c.what;
+        auto* name = dialog->getTextEditor ("name");
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return name->hasKeyboardFocus (false) && xdisplay::isFocusIn (desktoptest::windowOf (*dialog)); }))
+            << c.what;
+
+        // The hand leaves the mouse on the terminal and closes the dialog from the keyboard.
+        xdisplay::movePointer (otherCentre);
+        xdisplay::typeKey (c.closingKey, true);
+        xdisplay::typeKey (c.closingKey, false);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return openDialog() == nullptr; })) << c.what << " closes the dialog";
+
+        // The next keys play in the editor; none reaches the terminal.
+        EXPECT_TRUE (keyPlays ("a", 48)) << "after " << c.what;
+        xdisplay::typeKey ("Return", true);
+        xdisplay::typeKey ("Return", false);
+        xdisplay::pumpUntil ([] { return false; }, 0.2);
+        EXPECT_EQ (other.getKeysTyped(), 0) << "after " << c.what << " keys went to the terminal";
+        EXPECT_TRUE (xdisplay::isFocusIn (window)) << "after " << c.what;
+        xdisplay::movePointer (editor->localPointToGlobal (juce::Point<int> (10, 400)));
+    }
+}
