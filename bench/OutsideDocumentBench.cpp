@@ -128,8 +128,10 @@ std::string distinctTags (int count)
 const std::string costliestValue = "v=\"" + repeated ("&lt;", 1024) + "\"";
 
 // The costliest a state's value may be, which any user preset path the store lists fits (4,096
-// bytes, each written as "&quot;"): per byte of text, the costliest is 5,016 tabs as entities.
+// bytes, each written as "&quot;"): 5,016 tabs as entities, or, costlier per byte of text, 5,792
+// of the shortest entity the parser takes (an unknown name, which it reads as the name).
 const std::string costliestStateValue = "v=\"" + repeated ("&#9;", 5016) + "\"";
+const std::string costliestStateValueOfShortEntities = "v=\"" + repeated ("&a;", 5792) + "\"";
 
 std::string pack (const std::string& presets) { return "<CORVANE74_PACK name=\"Bench\">" + presets + "</CORVANE74_PACK>"; }
 std::string preset (const std::string& params) { return "<CORVANE74_PRESET name=\"P\"><PARAMS>" + params + "</PARAMS></CORVANE74_PRESET>"; }
@@ -200,6 +202,8 @@ std::vector<Case> makeCases()
           { return restore (p, "<PARAMS program=\"7\">" + repeated ("<PARAM id=\"CUTOFF\" base64:value=\"300000000.A\"/>", 8) + "</PARAMS>"); } },
         { "state passing: 16 MB of values at the path budget", [] (P& p, const F&)
           { return restore (p, stateRoot + repeated ("<PARAM id=\"CUTOFF\" " + costliestStateValue + "/>", 800) + "</PARAMS>"); } },
+        { "state passing: 16 MB of 3-byte entities, path budget", [] (P& p, const F&)
+          { return restore (p, stateRoot + repeated ("<PARAM id=\"CUTOFF\" " + costliestStateValueOfShortEntities + "/>", 960) + "</PARAMS>"); } },
         { "state: 16 MB, a preset path of 8 million folders", [] (P& p, const F&)
           { return restore (p, "<PARAMS program=\"7\" userPreset=\"" + repeated ("a/", 8 * megabyte) + "\"/>"); } },
         { "preset file read: 16,000 x 32 distinct names", [] (P&, const F& h)

@@ -184,22 +184,26 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
     return renamed (from, to, lock);
 }
 #else
+// Creates the temporary file exclusively (CREATE_NEW fails when anything has the name), so
+// nothing else's file is ever written through.
 TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, size_t size)
 {
-    if (temporary.exists())
+    const auto handle = CreateFileW (temporary.getFullPathName().toWideCharPointer(), GENERIC_WRITE, 0, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
         return TemporaryWrite::notCreated;
 
+    bool ok = true;
+    for (auto* bytes = static_cast<const char*> (data); ok && size > 0;)
     {
-        juce::FileOutputStream out (temporary);
-        if (! out.openedOk())
-            return TemporaryWrite::notCreated;
-        if (! out.write (data, size))
-            return TemporaryWrite::failed;
-        out.flush();
-        if (out.getStatus().failed())
-            return TemporaryWrite::failed;
+        DWORD written = 0;
+        const auto chunk = (DWORD) juce::jmin (size, (size_t) 1 << 30);
+        ok = WriteFile (handle, bytes, chunk, &written, nullptr) != 0 && written > 0; // a full disk ends here
+        bytes += written;
+        size -= written;
     }
-    return temporary.getSize() == (juce::int64) size ? TemporaryWrite::written : TemporaryWrite::failed;
+    ok = ok && FlushFileBuffers (handle) != 0;
+    return CloseHandle (handle) != 0 && ok ? TemporaryWrite::written : TemporaryWrite::failed;
 }
 
 WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& target, const TargetRule& rule,

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileReplace.h"
 #include "platform/FileKinds.h"
+#include "platform/RecycleBin.h"
 #include "platform/SystemText.h"
 
 #include <cstring>
@@ -223,6 +224,8 @@ bool moveFileToTrash (const juce::File& file)
 {
    #if JUCE_LINUX || JUCE_BSD
     return moveToFreedesktopTrash (file, std::nullopt) == RemoveOutcome::removed;
+   #elif JUCE_WINDOWS
+    return moveToRecycleBin (file);
    #else
     return file.moveToTrash();
    #endif
@@ -238,7 +241,7 @@ RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity
     // The system's bin offers no such lock: the check comes right before the move.
     if (getFileIdentity (file) != expected)
         return RemoveOutcome::targetChanged;
-    return file.moveToTrash() ? RemoveOutcome::removed : RemoveOutcome::failed;
+    return moveFileToTrash (file) ? RemoveOutcome::removed : RemoveOutcome::failed;
    #endif
 }
 } // namespace platform

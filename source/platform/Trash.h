@@ -9,7 +9,8 @@ namespace platform
 // Moves a file to the user's trash, where the file browser can restore it. On Linux this is the
 // freedesktop.org home trash ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash): the file goes
 // to files/ under a free name and info/<name>.trashinfo records its original path and the
-// deletion date. Elsewhere the system's own bin. False when the file stays where it was.
+// deletion date. On Windows the drive's bin, only where the bin keeps the file (a drive without
+// one would destroy it): elsewhere it stays. False when the file stays where it was.
 bool moveFileToTrash (const juce::File& file);
 
 // As moveFileToTrash, but only while the name still holds the file of identity `expected` (as a

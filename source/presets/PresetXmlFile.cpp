@@ -2,6 +2,7 @@
 
 #include "platform/FileKinds.h"
 #include "presets/XmlShapeCheck.h"
+#include "engine/parameters/SingleLayerUpgrade.h"
 
 #include <cmath>
 
@@ -13,8 +14,6 @@ namespace
 // a file of maxFileBytes holds about a thousand product-written presets of about 372 elements.
 constexpr xmlshape::Limits presetShape { 3 };
 constexpr xmlshape::Limits packShape { 4, xmlshape::maxAttributesPerElement, 1 << 19 };
-
-const char* const valueAttribute = "value";
 
 const xmlshape::Limits& shapeOf (Format format)
 {
@@ -68,6 +67,19 @@ WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::Fi
         case platform::WriteOutcome::failed:      break;
     }
     return WriteResult::failed;
+}
+
+bool isParameterElement (const juce::XmlElement& element)
+{
+    return element.getTagName().equalsIgnoreCase (parameterTag);
+}
+
+bool holdsRoute (const juce::XmlElement& parametersElement)
+{
+    for (const auto* child : parametersElement.getChildIterator())
+        if (isParameterElement (*child) && child->getStringAttribute (idAttribute) == routeParameterId)
+            return true;
+    return false;
 }
 
 std::optional<double> readValueText (const juce::String& text)

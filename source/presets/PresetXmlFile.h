@@ -54,6 +54,20 @@ inline bool writeXmlFile (const juce::XmlElement& element, const juce::File& fil
     return writeXmlFileChecked (element, file, format, existing) == WriteResult::written;
 }
 
+// A stored parameter, in a host's state and in preset and pack files alike: an element "PARAM"
+// (its tag read in any case) with the attributes "id" (the parameter's ID, matched exactly) and
+// "value" (in the parameter's own units). Of two elements of one id the first counts, as of two
+// attributes of one name.
+inline constexpr const char* parameterTag = "PARAM";
+inline constexpr const char* idAttribute = "id";
+inline constexpr const char* valueAttribute = "value";
+
+bool isParameterElement (const juce::XmlElement& element);
+
+// True when `parametersElement` stores a value for routeParameterId: the sound needs no
+// single-layer upgrade.
+bool holdsRoute (const juce::XmlElement& parametersElement);
+
 // A stored value's text read as a number, as the state and the preset files read it: 0 when it
 // holds no number. Nothing for NaN, which no range can hold: the caller then takes the default.
 // Infinities and numbers beyond a float's range come back as they are, for the caller to limit to

@@ -53,19 +53,19 @@ std::unique_ptr<juce::XmlElement> carriedPreset (const juce::XmlElement& read, c
         std::set<juce::String> carried;
         for (const auto* parameter : child->getChildIterator())
         {
-            const auto id = parameter->getStringAttribute ("id");
-            if (! parameter->getTagName().equalsIgnoreCase ("PARAM") || parameterIds.count (id) == 0 || ! carried.insert (id).second)
+            const auto id = parameter->getStringAttribute (presetfiles::idAttribute);
+            if (! presetfiles::isParameterElement (*parameter) || parameterIds.count (id) == 0 || ! carried.insert (id).second)
                 continue;
 
-            auto* element = parameters->createNewChildElement ("PARAM");
-            element->setAttribute ("id", id);
-            if (parameter->hasAttribute ("value"))
+            auto* element = parameters->createNewChildElement (presetfiles::parameterTag);
+            element->setAttribute (presetfiles::idAttribute, id);
+            if (parameter->hasAttribute (presetfiles::valueAttribute))
             {
-                const auto text = parameter->getStringAttribute ("value");
+                const auto text = parameter->getStringAttribute (presetfiles::valueAttribute);
                 if (text.length() <= maxCarriedValueLength)
-                    element->setAttribute ("value", text);
+                    element->setAttribute (presetfiles::valueAttribute, text);
                 else if (const auto value = presetfiles::readValueText (text))
-                    element->setAttribute ("value", *value); // the number the load reads; none means its default
+                    element->setAttribute (presetfiles::valueAttribute, *value); // the number the load reads; none means its default
             }
         }
         break; // the load reads the first
@@ -84,9 +84,9 @@ std::unique_ptr<juce::XmlElement> UserPresetStore::createPresetXml (const juce::
     auto* parametersElement = root->createNewChildElement (valueTreeState.state.getType().toString());
     for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
     {
-        auto* element = parametersElement->createNewChildElement ("PARAM");
-        element->setAttribute ("id", parameter->getParameterID());
-        element->setAttribute ("value", (double) parameter->convertFrom0to1 (parameter->getValue()));
+        auto* element = parametersElement->createNewChildElement (presetfiles::parameterTag);
+        element->setAttribute (presetfiles::idAttribute, parameter->getParameterID());
+        element->setAttribute (presetfiles::valueAttribute, (double) parameter->convertFrom0to1 (parameter->getValue()));
     }
     return root;
 }

@@ -17,8 +17,6 @@ namespace
 {
 const char* const productFolderName = "CORVANE 74";
 const char* const presetsFolderName = "Presets";
-const char* const parameterTag = "PARAM";
-const char* const routeId = "O2_ROUTE";
 // A preset is written in well under a second; a temporary file this old was left by a save that
 // never finished.
 constexpr int staleTemporaryMinutes = 10;
@@ -28,14 +26,6 @@ bool comesBefore (const UserPreset& a, const UserPreset& b)
     if (const auto byPack = a.pack.compareIgnoreCase (b.pack); byPack != 0)
         return byPack < 0;
     return a.name.compareIgnoreCase (b.name) < 0;
-}
-
-bool holdsRoute (const juce::XmlElement& parametersElement)
-{
-    for (const auto* child : parametersElement.getChildIterator())
-        if (child->getTagName().equalsIgnoreCase (parameterTag) && child->getStringAttribute ("id") == routeId)
-            return true;
-    return false;
 }
 } // namespace
 
@@ -193,7 +183,7 @@ bool UserPresetStore::loadPreset (int index)
         if (child->getTagName().equalsIgnoreCase (stateType))
         {
             applyPresetXml (*child);
-            if (! holdsRoute (*child))
+            if (! presetfiles::holdsRoute (*child))
                 migrateSingleLayerState (valueTreeState);
             break;
         }
@@ -206,8 +196,8 @@ void UserPresetStore::applyPresetXml (const juce::XmlElement& parametersElement)
     // The first "PARAM" of each id counts.
     std::map<juce::String, const juce::XmlElement*> byId;
     for (const auto* child : parametersElement.getChildIterator())
-        if (child->getTagName().equalsIgnoreCase (parameterTag))
-            byId.emplace (child->getStringAttribute ("id"), child);
+        if (presetfiles::isParameterElement (*child))
+            byId.emplace (child->getStringAttribute (presetfiles::idAttribute), child);
 
     for (auto* parameter : presetparams::getRangedParameters (valueTreeState.processor))
     {

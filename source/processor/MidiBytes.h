@@ -115,6 +115,21 @@ inline void appendMidiEvents (juce::MidiBuffer& destination, const juce::MidiBuf
         addEventInRun (destination, cursor, metadata.data, metadata.numBytes, metadata.samplePosition);
 }
 
+// Moves the events a host put before the block's first sample (its offsets may be negative) to
+// that sample: the synthesiser skips them, and a skipped note-off or pedal release would leave its
+// note sounding. They all lie at the buffer's start, so it stays in time order, and nothing moves.
+inline void moveEarlyEventsToStart (juce::MidiBuffer& midi) noexcept
+{
+    constexpr int headerSize = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
+    auto* d = midi.data.begin();
+    const auto* end = midi.data.end();
+    while (d < end && juce::readUnaligned<juce::int32> (d) < 0)
+    {
+        juce::writeUnaligned<juce::int32> (d, 0);
+        d += headerSize + juce::readUnaligned<juce::uint16> (d + sizeof (juce::int32));
+    }
+}
+
 // Takes out every event longer than a channel message (SysEx, meta events), keeping the rest in
 // order. The sound ignores them, and every reader of a buffer on the audio path (the keyboard
 // state, the synthesiser) turns each event into a MidiMessage, which allocates for one over eight

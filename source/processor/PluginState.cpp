@@ -23,8 +23,11 @@ constexpr juce::uint64 longestPathBytes = 4096;
 constexpr juce::uint64 longestEscapeOfOneByte = 6;
 // The root, then PARAM and SEQUENCE elements, with nothing inside them; about 370 of them. Any
 // user preset path the store lists must read back, escaped as the framework writes it: a path of
-// 4,096 quotes. A document of 16 MB of values crafted to this budget parses in about half a
-// second, twice as long as one crafted to the budget of names.
+// 4,096 quotes, so the budget cannot be lower. A document of 16 MB of values crafted to it holds
+// the host's thread for about 0.5 s with four-byte entities ("&#9;") and 1.2 to 1.4 s with the
+// shortest the parser takes (three bytes, "&a;"), where one crafted to the budget of names takes
+// 0.2 s and a real state 2 ms (bench_OutsideDocumentBench, on an 8-core machine under load; a
+// slower one takes up to about 3 s).
 constexpr xmlshape::Limits stateShape { 2, xmlshape::maxAttributesPerElement, xmlshape::maxNodesPerDocument,
                                         xmlshape::maxNamesPerDocument,
                                         longestPathBytes * longestPathBytes * longestEscapeOfOneByte };
@@ -47,9 +50,9 @@ const juce::Identifier sequenceType ("SEQUENCE");
 const juce::Identifier stepsProperty ("steps");
 const juce::Identifier gridBaseProperty ("gridBase");
 const juce::Identifier gridOctavesProperty ("gridOctaves");
-const juce::Identifier parameterType ("PARAM");
-const juce::Identifier idProperty ("id");
-const juce::Identifier valueProperty ("value");
+const juce::Identifier parameterType (presetfiles::parameterTag);
+const juce::Identifier idProperty (presetfiles::idAttribute);
+const juce::Identifier valueProperty (presetfiles::valueAttribute);
 
 juce::String makeStepsText (const ZentrikAudioProcessor& processor)
 {
@@ -163,14 +166,6 @@ juce::File findSavedPreset (const juce::File& folder, const juce::String& relati
     return resolveInsideFolder (folder, relativePath, "/\\");
 }
 
-bool holdsRoute (const juce::ValueTree& tree)
-{
-    for (const auto& child : tree)
-        if (child.getProperty (idProperty).toString() == "O2_ROUTE")
-            return true;
-    return false;
-}
-
 // A stored value as a preset's is read (text that is no number reads as 0, a number beyond the
 // range, infinities included, as the range's end), and, for a stepped parameter, put on its grid.
 // A missing value, or NaN, gives the default, as the tree would without one.
@@ -184,22 +179,22 @@ float cleanValue (const juce::RangedAudioParameter& parameter, const juce::var& 
 
 using RestoredValues = std::vector<std::pair<juce::RangedAudioParameter*, float>>;
 
-// The value each parameter takes from a restored tree. The framework's tree takes, child by child,
-// the value of each one naming a parameter (so the last of an id wins) and ignores the rest. Here
-// in the order the last child of each id stands, each value clean; then every parameter the state
-// does not name, with its current value.
+// The value each parameter takes from a restored tree: that of its first stored parameter, as a
+// preset's load reads it (presetfiles::parameterTag), each value clean; then every parameter the
+// state does not name, with its current value. The framework's own tree would take any child
+// naming a parameter and let the last of an id win; the product never writes either.
 RestoredValues restoredValues (const juce::ValueTree& restored, juce::AudioProcessorValueTreeState& parameters)
 {
     std::set<juce::String> named;
     RestoredValues values;
-    for (int i = restored.getNumChildren(); --i >= 0;)
+    for (const auto& child : restored)
     {
-        const auto child = restored.getChild (i);
+        if (! child.getType().toString().equalsIgnoreCase (presetfiles::parameterTag))
+            continue;
         const auto id = child.getProperty (idProperty).toString();
         if (auto* parameter = parameters.getParameter (id); parameter != nullptr && named.insert (id).second)
             values.emplace_back (parameter, cleanValue (*parameter, child.getProperty (valueProperty)));
     }
-    std::reverse (values.begin(), values.end());
 
     for (auto* parameter : parameters.processor.getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter); ranged != nullptr && named.count (ranged->getParameterID()) == 0)
@@ -319,7 +314,7 @@ void ZentrikAudioProcessor::setStateInformation (const void* data, int sizeInByt
         gridOctaves.exchange (octaves);
         gridBase.exchange (limitGridBase (base, octaves));
     }
-    const bool hasRoute = holdsRoute (tree);
+    const bool hasRoute = presetfiles::holdsRoute (*xml);
     const auto values = restoredValues (tree, parameters);
     parameters.replaceState (parameterTreeFor (tree, values)); // takes the tree's own lock
     // Before the upgrade, which sets values the tree has not taken in yet.

@@ -26,6 +26,7 @@ void ZentrikAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     hostMidiStorage.makeRoomy (midi);
     // The switch-over's scratch is free until the switch-over, and has the same room.
     midibytes::removeLongEvents (midi, switchMergeScratch);
+    midibytes::moveEarlyEventsToStart (midi);
     mergeKeyboard (midi, n);
 
     std::optional<double> hostTempo;

@@ -17,7 +17,7 @@ const FactoryPreset* findFactoryPreset (int index)
 bool setsRoute (const FactoryPreset& preset)
 {
     for (const auto& value : preset.values)
-        if (juce::String (value.paramID) == "O2_ROUTE")
+        if (juce::String (value.paramID) == routeParameterId)
             return true;
     return false;
 }

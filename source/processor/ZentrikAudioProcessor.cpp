@@ -25,6 +25,14 @@ constexpr double delayMaxSeconds = 4.0;
 constexpr double tapeMaxSeconds = 0.03;
 constexpr int tapeExtraSamples = 8;
 
+// The rates the sound runs at: up to the highest any interface offers, down to where its 1 ms
+// ramps still hold a sample. Beyond them it cannot run: the framework's reverb sizes its lines
+// from the rate in 32-bit integer arithmetic, which overflows a little above 1.3 MHz, and a few
+// hundred hertz leave its shortest line without a single sample.
+constexpr double lowestSampleRate = 1000.0;
+constexpr double highestSampleRate = 768000.0;
+constexpr double fallbackSampleRate = 44100.0;
+
 // Beyond this the room stops growing (a block of many seconds); the arpeggiator then leaves out
 // the note-ons that would not fit, never a note-off.
 constexpr std::size_t maxMidiRoomBytes = (std::size_t) 8 << 20;
@@ -119,8 +127,18 @@ void ZentrikAudioProcessor::writeDefaultPattern() noexcept
     }
 }
 
-void ZentrikAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+double ZentrikAudioProcessor::supportedSampleRate (double hostRate) noexcept
 {
+    if (! std::isfinite (hostRate) || hostRate <= 0.0)
+        return fallbackSampleRate;
+    return juce::jlimit (lowestSampleRate, highestSampleRate, hostRate);
+}
+
+void ZentrikAudioProcessor::prepareToPlay (double hostSampleRate, int maximumExpectedSamplesPerBlock)
+{
+    // A host that asks for a rate no interface runs at (none, negative, megahertz) still gets a
+    // working instrument, at the nearest rate it can run, rather than a crash on activation.
+    const auto sampleRate = supportedSampleRate (hostSampleRate);
     const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 
     currentSampleRate = sampleRate;

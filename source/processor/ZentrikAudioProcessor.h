@@ -92,6 +92,10 @@ public:
     // clamped to 20..400 BPM.
     static double sanitiseHostTempo (std::optional<double> hostTempo) noexcept;
 
+    // The sample rate a host asks for, made one the sound can run at: 44.1 kHz when it is not a
+    // positive finite number, else clamped to 1 kHz..768 kHz.
+    static double supportedSampleRate (double hostRate) noexcept;
+
     // ---- step sequencer: the block step runs on the audio thread, the pattern tools and the
     // export on the message thread ----
     void processSequencer (juce::MidiBuffer& midi, int numSamples, double bpm,

@@ -2,6 +2,7 @@
 // project: nesting and crowding that would take the parser down are refused as a damaged state is;
 // a huge steps text costs only its first 64 pieces; repeated, unknown and out-of-range parameters
 // leave nothing behind in the next save.
+#include "host/AddressSpaceCap.h"
 #include "host/PluginLoader.h"
 #include "host/PreparedPluginTest.h"
 #include "host/StateChunks.h"
@@ -9,15 +10,9 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
-
-#if JUCE_LINUX
- #include <sys/resource.h>
- #include <unistd.h>
-#endif
 
 namespace
 {
@@ -61,51 +56,6 @@ juce::String withAttributes (const juce::String& start, int count)
 }
 
 using HostHostileStateTest = hosttest::PreparedPluginTest;
-
-// While it lives, the process may map only so much more memory: far more than restoring any state
-// takes, far less than the gigabytes a few bytes of state could otherwise ask for, which then fail
-// at once instead of holding the machine for minutes.
-class AddressSpaceCap
-{
-public:
-    explicit AddressSpaceCap (size_t headroomBytes)
-    {
-       #if JUCE_LINUX
-        long pages = 0;
-        if (auto* statm = std::fopen ("/proc/self/statm", "r"))
-        {
-            if (std::fscanf (statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose (statm);
-        }
-        capped = pages > 0 && ::getrlimit (RLIMIT_AS, &saved) == 0;
-        if (capped)
-        {
-            auto limit = saved;
-            limit.rlim_cur = (rlim_t) pages * (rlim_t) ::sysconf (_SC_PAGESIZE) + (rlim_t) headroomBytes;
-            capped = ::setrlimit (RLIMIT_AS, &limit) == 0;
-        }
-       #else
-        juce::ignoreUnused (headroomBytes);
-       #endif
-    }
-
-    ~AddressSpaceCap()
-    {
-       #if JUCE_LINUX
-        if (capped)
-            ::setrlimit (RLIMIT_AS, &saved);
-       #endif
-    }
-
-    bool isCapped() const { return capped; }
-
-private:
-   #if JUCE_LINUX
-    rlimit saved {};
-   #endif
-    bool capped = false;
-};
 } // namespace
 
 // The parser recurses once per level: 30,000 levels overflow a host's stack, and 4,000 do where
@@ -286,9 +236,9 @@ TEST_F (HostHostileStateTest, TheNextSaveHoldsOneCleanValuePerParameter)
     restoreChunk (*plugin, chunkOf (*xml));
     renderOneBlock (*plugin);
 
-    // What plays: the last CUTOFF, text as 0, numbers limited to the range, a choice on its grid.
+    // What plays: the first CUTOFF, text as 0, numbers limited to the range, a choice on its grid.
     const std::pair<const char*, float> playing[] {
-        { "CUTOFF", 2000.0f }, { "RESO", 0.0f }, { "DRIVE", 0.0f }, { "O2_ROUTE", 3.4e38f }, { "WAVE2", -1.0e30f }, { "CHORUS", 0.37f },
+        { "CUTOFF", 900.0f }, { "RESO", 0.0f }, { "DRIVE", 0.0f }, { "O2_ROUTE", 3.4e38f }, { "WAVE2", -1.0e30f }, { "CHORUS", 0.37f },
     };
     for (const auto& [id, value] : playing)
     {
@@ -365,7 +315,7 @@ TEST_F (HostHostileStateTest, AttributesNamedAsBinaryDataAreReadAsText)
             plugin->setStateInformation (good.getData(), (int) good.getSize());
             const auto damaged = withComponentChunk (good, hostile);
             {
-                const AddressSpaceCap cap (512 * 1024 * 1024);
+                const hosttest::AddressSpaceCap cap (512 * 1024 * 1024);
                #if JUCE_LINUX
                 ASSERT_TRUE (cap.isCapped());
                #endif

@@ -9,6 +9,12 @@
 // computer key remembers the note it started and its release ends that very note: the octave can
 // move under a held key (OCT + and OCT - keep the keys while they are clicked), and the release
 // must not look its note up again under the new octave.
+//
+// The framework's keyboard adds itself to the keyboard state's listeners in its own constructor,
+// before this class is built (and leaves only in its destructor, after this class is gone), and
+// the state calls its listeners from the audio thread, where the on-screen notes are merged into
+// each block. So this class overrides none of the state's listener calls (handleNoteOn,
+// handleNoteOff): the audio thread could run one on a half-built or half-destroyed object.
 class OnScreenKeyboard : public juce::MidiKeyboardComponent
 {
 public:

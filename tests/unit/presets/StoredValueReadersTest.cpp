@@ -20,6 +20,7 @@ struct Case
     const char* attributes; // of the PARAM element, besides its id
     Expect expect;
     float number = 0.0f;
+    const char* again = nullptr; // the attributes of a second PARAM of this id, after every case's first
 };
 
 // Each id's default differs from its range's start and from 0.
@@ -35,6 +36,9 @@ const Case cases[] {
     { "RELEASE", "value=\"1e999\"", Expect::highest },                            // beyond a double's range
     { "SUSTAIN", "value=\"0.25\"", Expect::number, 0.25f },
     { "DECAY", "value=\"  2.5e-1xyz\"", Expect::number, 0.25f },                  // the leading number counts
+    { "F_SUSTAIN", "value=\"0.25\" value=\"0.75\"", Expect::number, 0.25f },        // of two attributes, the first
+    { "O2_SUSTAIN", "value=\"0.25\"", Expect::number, 0.25f, "value=\"0.75\"" },   // of two elements, the first
+    { "O3_SUSTAIN", "", Expect::byDefault, 0.0f, "value=\"0.75\"" },                 // even one without a value
 };
 
 class StoredValueReadersTest : public presettest::PresetRig
@@ -61,10 +65,14 @@ protected:
         juce::String text ("<PARAM id=\"O2_ROUTE\" value=\"0\"/>");
         for (const auto& c : cases)
             text << "<PARAM id=\"" << c.id << "\" " << c.attributes << "/>";
+        for (const auto& c : cases)
+            if (c.again != nullptr)
+                text << "<PARAM id=\"" << c.id << "\" " << c.again << "/>";
         return text;
     }
 
-    // The host restores a saved state whose PARAM elements for the cases are replaced.
+    // The host restores a saved state whose PARAM elements for the cases are replaced, in the
+    // order the preset file holds them.
     bool restoreState()
     {
         juce::MemoryBlock block;
@@ -78,8 +86,9 @@ protected:
         const auto edited = juce::parseXML ("<PARAMS>" + paramElements() + "</PARAMS>");
         if (edited == nullptr)
             return false;
+        int index = 0;
         for (const auto* param : edited->getChildIterator())
-            xml->prependChildElement (new juce::XmlElement (*param));
+            xml->insertChildElement (new juce::XmlElement (*param), index++);
 
         juce::MemoryBlock state;
         juce::AudioProcessor::copyXmlToBinary (*xml, state);

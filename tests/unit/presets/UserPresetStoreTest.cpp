@@ -192,6 +192,28 @@ TEST_F (UserPresetStoreTest, DeleteTrashesTheFileAndTidiesItsPackFolder)
     EXPECT_FALSE (processor->deleteUserPreset (-1));
 }
 
+// A delete acts only on a file the list holds: one the list has not shown yet (saved by another
+// program since the last scan) or one outside the preset folder stays, whichever way it was to go.
+TEST_F (UserPresetStoreTest, DeleteRemovesOnlyAListedPreset)
+{
+    writeFile ("Bass/Listed.k74preset", presetText ({}));
+    processor->rescanUserPresets();
+    const auto notYetListed = writeFile ("Bass/Later.k74preset", presetText ({ { "CUTOFF", "900" } }));
+    const auto outside = outsideFile ("Mine.k74preset", presetText ({ { "CUTOFF", "900" } }));
+
+    for (const auto removal : { UserPresetStore::Removal::toTrash, UserPresetStore::Removal::permanently })
+    {
+        for (const auto& file : { notYetListed, outside })
+        {
+            EXPECT_EQ (store().deletePresetFile (file, platform::getFileIdentity (file), removal), UserPresetStore::DeleteOutcome::gone)
+                << file.getFullPathName();
+            EXPECT_EQ (file.loadFileAsString(), presetText ({ { "CUTOFF", "900" } })) << file.getFullPathName();
+        }
+    }
+    EXPECT_EQ (home.trashFolder().getChildFile ("files").getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 0);
+    EXPECT_EQ (listing(), (juce::StringArray { "Bass/Listed" }));
+}
+
 #if JUCE_LINUX || JUCE_BSD
 // Whatever keeps the trash from taking the file, the preset stays, listed and selected, until the
 // user agrees to delete it for good.
