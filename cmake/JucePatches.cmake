@@ -12,10 +12,24 @@ function(corvane_use_patched_juce)
     endif()
     set(CORVANE_JUCE_ORIGINAL_MODULES_DIR "${original}" CACHE INTERNAL "Debian's JUCE modules")
 
-    file(GLOB patches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/patches/juce/*.patch")
+    # Glob characters in the checkout's path are taken literally.
+    string(REGEX REPLACE "([][*?])" "[\\1]" patch_dir "${PROJECT_SOURCE_DIR}/patches/juce")
+    file(GLOB patches CONFIGURE_DEPENDS "${patch_dir}/*.patch")
     list(SORT patches)
+    # An edited patch re-runs the configure, as an added or removed one does.
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${patches})
 
     set(fingerprint "JUCE ${JUCE_VERSION} at ${original}\n")
+    # The package's files themselves: an update of the package under the same version and path
+    # gets a fresh copy (and meets the patches again).
+    file(GLOB_RECURSE originals "${original}/*")
+    set(package_list "")
+    foreach(f IN LISTS originals)
+        file(TIMESTAMP "${f}" stamp "%s" UTC)
+        string(APPEND package_list "${f} ${stamp}\n")
+    endforeach()
+    string(SHA256 package_digest "${package_list}")
+    string(APPEND fingerprint "package ${package_digest}\n")
     foreach(patch IN LISTS patches)
         file(SHA256 "${patch}" digest)
         get_filename_component(name "${patch}" NAME)
@@ -26,7 +40,12 @@ function(corvane_use_patched_juce)
 
     set(root "${CMAKE_BINARY_DIR}/juce-patched")
     set(copy "${root}/${key}/modules")
+    # Two configures of one build folder at once (an IDE's and a terminal's) take turns here.
+    file(LOCK "${CMAKE_BINARY_DIR}/juce-patched.lock" GUARD FUNCTION TIMEOUT 600)
     if(NOT EXISTS "${root}/${key}/applied")
+        if(CORVANE_PATCH_PROGRAM AND NOT EXISTS "${CORVANE_PATCH_PROGRAM}")
+            unset(CORVANE_PATCH_PROGRAM CACHE)
+        endif()
         find_program(CORVANE_PATCH_PROGRAM patch)
         if(NOT CORVANE_PATCH_PROGRAM)
             message(FATAL_ERROR "The 'patch' program is needed to apply the framework's patches (apt-get install patch).")
@@ -38,11 +57,15 @@ function(corvane_use_patched_juce)
             # --dry-run first, so a patch that no longer applies leaves nothing half-applied behind.
             foreach(mode --dry-run "")
                 execute_process(
-                    COMMAND "${CORVANE_PATCH_PROGRAM}" -p1 --forward --batch --no-backup-if-mismatch
+                    COMMAND "${CORVANE_PATCH_PROGRAM}" -p1 --forward --batch --fuzz=0 --no-backup-if-mismatch
                             ${mode} -d "${copy}" -i "${patch}"
                     RESULT_VARIABLE result
                     OUTPUT_VARIABLE output
                     ERROR_VARIABLE output)
+                # A patch file that changes nothing (empty, cut short) is as stale as one that fails.
+                if(result EQUAL 0 AND NOT output MATCHES "(patching|checking) file")
+                    set(result "no change")
+                endif()
                 if(NOT result EQUAL 0)
                     file(REMOVE_RECURSE "${root}")
                     message(FATAL_ERROR

@@ -68,4 +68,23 @@ file(GLOB left "${WORK_DIR}/build-stale/juce-patched/*")
 if(left)
     message(FATAL_ERROR "A half-patched copy was left behind: ${left}")
 endif()
-message(STATUS "The patch that applies was applied; the stale one stopped the configure.")
+file(REMOVE "${project}/patches/juce/02-stale.patch")
+
+# A patch file with nothing in it (empty, or cut short) applies nothing: as stale as one that fails.
+file(WRITE "${project}/patches/juce/03-empty.patch" "")
+configure_check(empty FALSE)
+if(NOT output MATCHES "03-empty.patch' no longer applies")
+    message(FATAL_ERROR "The configure took an empty patch as applied:\n${output}")
+endif()
+file(REMOVE "${project}/patches/juce/03-empty.patch")
+
+# The package updated in place under the same version: the build that already has a copy meets the
+# new files, and a patch whose context the package changed is refused, never applied with fuzz.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+file(WRITE "${project}/modules/juce_core/guarded.h" "ONE\ntwo\nthree\n")
+configure_check(applies FALSE)
+if(NOT output MATCHES "01-applies.patch' no longer applies")
+    message(FATAL_ERROR "A patch whose context changed was applied or the old copy kept:\n${output}")
+endif()
+
+message(STATUS "The patch that applies was applied; stale, empty and out-of-context ones stopped the configure.")
