@@ -65,16 +65,21 @@ void ZentrikAudioProcessorEditor::launchDialog (std::unique_ptr<juce::AlertWindo
 
     SafeEditor safeThis (this);
     auto* window = dialog.release();
-    window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, onResult] (int result)
+    juce::Component::SafePointer<juce::Component> safeWindow (window);
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, safeWindow, onResult] (int result)
     {
         if (safeThis == nullptr)
             return;
 
-        // The keys go back to the keyboard (unless what follows opens another dialog).
-        safeThis->keyFocus.askForKeys();
         if (onResult)
             onResult (result);
+
+        // The keys go back to the keyboard at once (unless what followed opened another dialog):
+        // the next key typed may follow the one that closed the dialog closely.
+        if (safeThis != nullptr)
+            safeThis->keyFocus.dialogClosed (safeWindow.getComponent());
     }), true);
+    keyFocus.keepHeldKeysFrom (*window);
 }
 
 void ZentrikAudioProcessorEditor::closePresetDialogs()
