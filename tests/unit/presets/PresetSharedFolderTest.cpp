@@ -43,6 +43,22 @@ protected:
         return -1.0f;
     }
 
+    // Another CUTOFF whose stored text is as long as that of `cutoff`: a sound of the same size.
+    float cutoffOfTheSameSizeAs (float cutoff)
+    {
+        const auto textOf = [this] (float value)
+        {
+            juce::XmlElement element ("PARAM");
+            element.setAttribute ("value", (double) presettest::snapped (*processor, "CUTOFF", value));
+            return element.getStringAttribute ("value");
+        };
+        for (float value = 100.0f; value < 10000.0f; value += 1.0f)
+            if (value != cutoff && textOf (value).length() == textOf (cutoff).length())
+                return value;
+        ADD_FAILURE() << "no other CUTOFF of the same size";
+        return cutoff;
+    }
+
     // Saves the current sound with CUTOFF `cutoff`, replacing whatever is there.
     bool saveWith (float cutoff, const juce::String& name, const juce::String& pack)
     {
@@ -99,8 +115,9 @@ TEST_F (PresetSharedFolderTest, AnAnswerNeverHitsASoundSavedSinceOnADiskThatReus
         const auto onDisk = folder.getChildFile (c.caseBlind ? "a.k74preset" : "A.k74preset");
 
         filehooks::standInCoarseDisk (presetFolder().getFullPathName().toRawUTF8(), c.caseBlind);
-        ASSERT_TRUE (saveWith (500.0f, "A", "p1"));
-        ASSERT_NEAR (cutoffIn (onDisk), 500.0f, 0.5f);
+        const auto first = cutoffOfTheSameSizeAs (900.0f);
+        ASSERT_TRUE (saveWith (first, "A", "p1"));
+        ASSERT_NEAR (cutoffIn (onDisk), first, 0.5f);
         // A's question, about the file the save or the list names.
         const auto askedFile = c.replace ? store().getSaveTarget ("A", "p1") : store().getPresets().front().path;
         const auto asked = platform::getFileIdentity (askedFile);
@@ -109,7 +126,10 @@ TEST_F (PresetSharedFolderTest, AnAnswerNeverHitsASoundSavedSinceOnADiskThatReus
         // B: a sound of the same size under the same name, as its own spelling has it.
         ASSERT_EQ (inChildProcess ([&] { return saveWith (900.0f, c.caseBlind ? "a" : "A", c.caseBlind ? "P1" : "p1") ? 0 : 1; }), 0);
         ASSERT_NEAR (cutoffIn (onDisk), 900.0f, 0.5f);
-        EXPECT_EQ (platform::getFileIdentity (askedFile).index, asked.index) << "the stand-in gives B's file A's number";
+        const auto found = platform::getFileIdentity (askedFile);
+        EXPECT_EQ (found.index, asked.index) << "the stand-in gives B's file A's number";
+        EXPECT_EQ (found.changed, asked.changed) << "and A's change time";
+        ASSERT_EQ (found.size, asked.size) << "B's sound is as large as A's";
 
         if (c.replace)
         {
