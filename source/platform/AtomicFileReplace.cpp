@@ -160,16 +160,44 @@ NoReplaceMove moveWithoutReplacing (const char* from, const char* to)
 }
 
 #ifdef RENAME_EXCHANGE
+// How often a lockless write swaps its temporary with the target again to give the name back to
+// writers that renamed over it during the swaps, before it leaves things as they are.
+constexpr int maxGiveBackExchanges = 4;
+
+int exchange (const char* from, const char* to)
+{
+    return ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+}
+
+// Puts another program's file, left at a temporary's name, beside the target under a visible name
+// of its own ("Name (kept).ext", then numbered), which no clean-up of leftover temporaries
+// removes. Left hidden only when no such name can be had.
+void keepBeside (const juce::File& temporary, const juce::File& target)
+{
+    const auto* from = temporary.getFullPathName().toRawUTF8();
+    for (int number = 1; number <= maxTemporaryNameTries; ++number)
+    {
+        const auto suffix = number == 1 ? juce::String (" (kept)") : " (kept " + juce::String (number) + ")";
+        const auto kept = target.getSiblingFile (target.getFileNameWithoutExtension() + suffix + target.getFileExtension());
+        if (moveWithoutReplacing (from, kept.getFullPathName().toRawUTF8()) != NoReplaceMove::taken)
+            return;
+    }
+}
+
 // Where the folder cannot be locked, a write that may replace only the file it was asked about
 // swaps the new file in and then looks at what it took out: when that is not the expected file
 // (another program wrote the name since the check), it swaps the two back, so the other file
-// keeps the name and only the new one is dropped. `keepTemporary` is set when the swap back
-// failed and the temporary's name now holds the other program's file.
+// keeps the name and only the new one is dropped. A third program may rename its file over the
+// name between the two swaps; the swap back then takes that newest file out instead of ours, so
+// the swaps go on until our own file comes back out, and the temporary's name is removed only
+// while it holds our bytes. Any other file that ends there is kept under a visible name
+// (`keepTemporary` set), never deleted.
 std::optional<WriteOutcome> exchangeIntoPlace (const char* from, const char* to, const TargetRule& rule,
-                                               const juce::File& temporary, const ScopedFolderWriteLock& lock,
-                                               FolderSync sync, bool& keepTemporary)
+                                               const juce::File& temporary, const juce::File& target,
+                                               const ScopedFolderWriteLock& lock, FolderSync sync, bool& keepTemporary)
 {
-    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
+    const auto ours = getFileIdentity (temporary);
+    if (exchange (from, to) != 0)
     {
         if (errno == ENOENT)
             return WriteOutcome::targetTaken; // the asked-about file is gone
@@ -178,15 +206,49 @@ std::optional<WriteOutcome> exchangeIntoPlace (const char* from, const char* to,
         return WriteOutcome::failed;
     }
 
-    if (getFileIdentity (temporary).holdsSameAs (rule.expectedFile()))
+    auto takenOut = getFileIdentity (temporary);
+    if (takenOut.holdsSameAs (rule.expectedFile()))
     {
         ::unlink (from);
         synced (lock, sync);
         return WriteOutcome::written;
     }
 
-    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0 && std::rename (from, to) != 0)
-        keepTemporary = true;
+    // The name holds `atName`; the newest other file, `giveBack`, must go back to it.
+    auto atName = ours;
+    auto giveBack = std::move (takenOut);
+    for (int round = 0; round < maxGiveBackExchanges; ++round)
+    {
+        if (exchange (from, to) != 0)
+        {
+            // The other file still goes back over ours, by a plain rename.
+            if (round == 0 && std::rename (from, to) == 0)
+            {
+                synced (lock, sync);
+                return WriteOutcome::targetTaken;
+            }
+            break;
+        }
+        auto atTemporary = getFileIdentity (temporary);
+        if (atTemporary.holdsSameAs (atName))
+        {
+            // Nothing came between: the name holds `giveBack` again.
+            if (! atTemporary.holdsSameAs (ours))
+                break; // a file the newest one replaced: kept all the same
+            ::unlink (from);
+            synced (lock, sync);
+            return WriteOutcome::targetTaken;
+        }
+        // Another program renamed over the name just before this swap: its file, now at the
+        // temporary's name, is the newest, and the one the name holds is what it replaced.
+        atName = std::move (giveBack);
+        giveBack = std::move (atTemporary);
+    }
+
+    synced (lock, sync);
+    if (getFileIdentity (temporary).exists)
+        keepBeside (temporary, target);
+    keepTemporary = true;
     return WriteOutcome::targetTaken;
 }
 #endif
@@ -206,7 +268,7 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
        #ifdef RENAME_EXCHANGE
         if (rule.replacesOnlyOneFile() && ! lock.isHeld())
         {
-            if (const auto exchanged = exchangeIntoPlace (from, to, rule, temporary, lock, sync, keepTemporary))
+            if (const auto exchanged = exchangeIntoPlace (from, to, rule, temporary, target, lock, sync, keepTemporary))
                 return *exchanged;
             // No exchange on this disk either: the check comes again right before the rename,
             // which leaves only the moment between the two calls.

@@ -35,6 +35,21 @@ void anotherProgramSavesAtRename (const char*, const char*)
     anotherProgramSaves();
 }
 
+// Two other programs saving over the name, one just before each of this process's first two moves
+// into it: the first before the swap that puts the new file in, the second before the swap back.
+int movesSeen = 0;
+bool saving = false;
+void twoProgramsSaveAtTheFirstTwoMoves (const char*, const char*)
+{
+    if (saving || ++movesSeen > 2)
+        return;
+    saving = true;
+    const auto scratch = theirFile.getSiblingFile ("their-scratch");
+    scratch.replaceWithText (movesSeen == 1 ? "first other" : "second other");
+    std::rename (scratch.getFullPathName().toRawUTF8(), theirFile.getFullPathName().toRawUTF8());
+    saving = false;
+}
+
 int entriesIn (const juce::File& folder)
 {
     return folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, "*")
@@ -62,6 +77,34 @@ TEST (RaceGuardTest, AWriteChecksItsTargetAgainRightBeforeTheRename)
     EXPECT_EQ (outcome, platform::WriteOutcome::targetTaken);
     EXPECT_EQ (target.loadFileAsString(), theirText);
     EXPECT_EQ (entriesIn (home.documents), 1) << "no temporary file is left";
+}
+
+// Where the folder cannot be locked, a re-save swaps its file in and, finding another program's file
+// taken out, swaps back. A third program that renames its file over the name between the two swaps
+// must not lose it: the name ends with the newest file, and nothing another program wrote is
+// deleted with the temporary.
+TEST (RaceGuardTest, WithoutLocksASwapBackNeverDeletesAFileSavedBetweenTheSwaps)
+{
+    ScopedTestHome home;
+    const auto target = home.documents.getChildFile ("Pad.k74preset");
+    ASSERT_TRUE (target.replaceWithText ("asked about"));
+    const auto asked = platform::getFileIdentity (target);
+    theirFile = target;
+    movesSeen = 0;
+
+    const juce::String mine ("mine");
+    filehooks::refuseLocks (true);
+    filehooks::setRenameHook (".k74preset", twoProgramsSaveAtTheFirstTwoMoves);
+    const auto outcome = platform::writeFileChecked (target, mine.toRawUTF8(), mine.getNumBytesAsUTF8(),
+                                                     platform::TargetRule::onlyFile (asked));
+    filehooks::clearRenameHook();
+    filehooks::refuseLocks (false);
+
+    EXPECT_EQ (outcome, platform::WriteOutcome::targetTaken);
+    EXPECT_EQ (target.loadFileAsString(), "second other") << "the newest save holds the name";
+    const auto kept = home.documents.getChildFile ("Pad (kept).k74preset");
+    EXPECT_EQ (kept.loadFileAsString(), "first other") << "a file another program wrote is kept, visibly";
+    EXPECT_EQ (entriesIn (home.documents), 2) << "no hidden temporary is left";
 }
 
 // A checked move into the trash looks at the file first, then takes the folder's lock and looks
