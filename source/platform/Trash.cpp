@@ -102,6 +102,27 @@ bool writeWhole (int fd, const juce::String& contents)
     return ::write (fd, bytes, size) == (ssize_t) size;
 }
 
+// The store's own claims carry this in the nanoseconds of their modification time, which no
+// file manager reads, so a scan tells them from the info file another program writes (first, as
+// the trash's rules have it) before it moves its file: that one is never removed while fresh.
+constexpr long ownClaimNanoseconds = 747000000;
+
+void markAsOwnClaim (int fd)
+{
+    struct timespec times[2] {};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = (time_t) (juce::Time::currentTimeMillis() / 1000);
+    times[1].tv_nsec = ownClaimNanoseconds;
+    ::futimens (fd, times);
+}
+
+// True for an info file the store claimed (on a disk that keeps times finer than a second).
+bool isOwnClaim (const juce::File& infoFile)
+{
+    struct stat info {};
+    return ::lstat (infoFile.getFullPathName().toRawUTF8(), &info) == 0 && info.st_mtim.tv_nsec == ownClaimNanoseconds;
+}
+
 // Claims a name by creating its info file exclusively: two programs trashing at once never
 // pick the same name. Where the disk can, the info file is written unnamed and then linked to its
 // name, so that a program killed half-way never leaves an info file without its text.
@@ -112,7 +133,10 @@ bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
     if (unnamed >= 0)
     {
         const auto procPath = "/proc/self/fd/" + juce::String (unnamed);
-        const bool ok = writeWhole (unnamed, contents)
+        const bool written = writeWhole (unnamed, contents);
+        if (written)
+            markAsOwnClaim (unnamed);
+        const bool ok = written
                         && ::linkat (AT_FDCWD, procPath.toRawUTF8(), AT_FDCWD, infoFile.getFullPathName().toRawUTF8(), AT_SYMLINK_FOLLOW) == 0;
         const int error = errno;
         ::close (unnamed);
@@ -127,6 +151,7 @@ bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
         return false;
 
     const bool ok = writeWhole (fd, contents);
+    markAsOwnClaim (fd);
     ::close (fd);
     if (! ok)
         infoFile.deleteFile();
@@ -276,7 +301,9 @@ int removeTrashLeftovers (const juce::File& originals, const juce::String& exten
                 const auto name = claim.getFileName().dropLastCharacters ((int) std::strlen (trashInfoExtension));
                 if (claim.isSymbolicLink() || existsOrIsLink (filesFolder.getChildFile (name)) || ! recordsFileIn (claim, originals))
                     continue;
-                if (lock.isHeld() || now - claim.getLastModificationTime() > juce::RelativeTime::minutes (staleClaimMinutes))
+                // Another program's info file, written before its move, is left while that may
+                // still be under way.
+                if ((lock.isHeld() && isOwnClaim (claim)) || now - claim.getLastModificationTime() > juce::RelativeTime::minutes (staleClaimMinutes))
                     removed += claim.deleteFile() ? 1 : 0;
             }
         }

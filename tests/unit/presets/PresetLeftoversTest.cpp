@@ -36,6 +36,15 @@ protected:
                           + "\nDeletionDate=2026-01-01T10:00:00\n");
     }
 
+    // An info file as the store's own trash move claims it: its modification time falls on the
+    // 747th millisecond of a second.
+    static juce::File markedAsOwnClaim (const juce::File& infoFile)
+    {
+        const auto now = juce::Time::currentTimeMillis();
+        EXPECT_TRUE (infoFile.setLastModificationTime (juce::Time (now - now % 1000 + 747)));
+        return infoFile;
+    }
+
     // The names in a folder, hidden ones included.
     static juce::StringArray namesIn (const juce::File& folder)
     {
@@ -56,8 +65,8 @@ TEST_F (PresetLeftoversTest, TheScanRemovesOnlyTheStoresOwnLeftovers)
     const auto elsewhere = home.root.getChildFile ("Music").getChildFile ("Lost.k74preset");
 
     // Ours: an info file whose file never arrived, and a copy's temporary without an info file.
-    infoFor ("Lost.k74preset", inPack);
-    infoFor ("Lost.2.k74preset", inPack);
+    markedAsOwnClaim (infoFor ("Lost.k74preset", inPack));
+    markedAsOwnClaim (infoFor ("Lost.2.k74preset", inPack));
     write (trashFiles().getChildFile (".Lost.k74preset.1a2b3c4d5e6f7081.tmp"), "half");
     write (home.documents.getChildFile (".Bass.k74pack.0123456789abcdef.tmp"), "half a pack");
 
@@ -89,7 +98,7 @@ TEST_F (PresetLeftoversTest, TheScanRemovesOnlyTheStoresOwnLeftovers)
 TEST_F (PresetLeftoversTest, NothingUnderWayIsRemoved)
 {
     ASSERT_TRUE (processor->saveUserPreset ("Kept", "Bass"));
-    const auto claim = infoFor ("Moving.k74preset", presetFolder().getChildFile ("Bass").getChildFile ("Moving.k74preset"));
+    const auto claim = markedAsOwnClaim (infoFor ("Moving.k74preset", presetFolder().getChildFile ("Bass").getChildFile ("Moving.k74preset")));
     const auto temporary = write (home.documents.getChildFile (".Bass.k74pack.0123456789abcdef.tmp"), "being written");
     {
         const platform::ScopedFolderWriteLock moving (trashInfo()), writing (home.documents);
@@ -101,6 +110,20 @@ TEST_F (PresetLeftoversTest, NothingUnderWayIsRemoved)
     processor->rescanUserPresets();
     EXPECT_FALSE (claim.exists());
     EXPECT_FALSE (temporary.exists());
+}
+
+// A file manager writes a trash entry's info file first and moves the file after it, taking no lock
+// of the store's: the info file of a preset it is trashing in that moment is not a leftover, even
+// while the scan holds the trash's lock.
+TEST_F (PresetLeftoversTest, AnotherProgramsInfoFileWrittenBeforeItsMoveIsKept)
+{
+    ASSERT_TRUE (processor->saveUserPreset ("Kept", "Bass"));
+    const auto preset = presetFolder().getChildFile ("Bass").getChildFile ("Kept.k74preset");
+    const auto theirs = infoFor ("Kept.k74preset", preset);
+
+    processor->rescanUserPresets();
+
+    EXPECT_TRUE (theirs.exists()) << "the other program's move would leave its file without an info file";
 }
 
 // An export killed half-way leaves its temporary beside the chosen file; the next export of that
