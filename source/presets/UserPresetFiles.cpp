@@ -272,9 +272,11 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
 
     // What an export of this file killed half-way left beside it goes first.
     platform::removeLeftoverTemporaries (target.getParentDirectory(), target.getFileName());
-    result.written = presetfiles::writeXmlFile (root, target, presetfiles::Format::pack);
+    const auto outcome = presetfiles::writeXmlFileChecked (root, target, presetfiles::Format::pack, platform::ExistingTarget::replace);
+    result.written = outcome == presetfiles::WriteResult::written;
+    result.busy = outcome == presetfiles::WriteResult::busy;
     // Told apart only once the write has failed: the text is as long as the file would be.
-    if (! result.written)
+    if (! result.written && ! result.busy)
         result.tooLarge = (juce::int64) root.toString().getNumBytesAsUTF8() > presetfiles::maxFileBytes;
     return result;
 }

@@ -172,6 +172,7 @@ public:
         int leftOut = 0;       // presets whose files could not be read, left out of the file
         bool tooLarge = false; // the file would be over presetfiles::maxFileBytes, so none was written
         bool tooManyPresets = false; // more than maxPresetsPerPack, so none was written
+        bool busy = false;     // another program held the chosen folder for longer than a write waits
     };
 
     // Writes every readable preset of `pack` into one ".k74pack" file (the extension is set when

@@ -462,6 +462,9 @@ juce::String ZentrikAudioProcessorEditor::describeExport (const UserPresetStore:
         text << "Sorry, the pack \"" << pack << "\" could not be exported: its " << result.presets
              << " presets make a file over " << (int) (presetfiles::maxFileBytes / (1024 * 1024))
              << " MiB, which could not be imported again. Move some of them into another pack and export each.";
+    else if (result.busy)
+        text << "Sorry, the pack \"" << pack << "\" could not be exported: another program is saving in the chosen folder. "
+                                              "Please try again.";
     else
         text << "Sorry, the pack could not be exported.";
 

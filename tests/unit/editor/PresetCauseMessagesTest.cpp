@@ -10,7 +10,7 @@ using PresetCauseMessagesTest = PresetBarRig;
 
 #if JUCE_LINUX || JUCE_BSD
 // Another program holds the pack folder's lock for longer than a write waits (it has stopped, or
-// saves a great deal): the save and the import say so and ask to try again.
+// saves a great deal): the save, the import and the export say so and ask to try again.
 TEST_F (PresetCauseMessagesTest, AnotherProgramSavingIsNamed)
 {
     ASSERT_TRUE (processor->saveUserPreset ("One", "Held"));
@@ -21,8 +21,10 @@ TEST_F (PresetCauseMessagesTest, AnotherProgramSavingIsNamed)
     ASSERT_TRUE (folder.getChildFile ("One.k74preset").deleteFile() && folder.getChildFile ("Two.k74preset").deleteFile());
     processor->rescanUserPresets();
 
-    const platform::ScopedFolderWriteLock held (folder);
-    ASSERT_TRUE (held.isHeld());
+    const auto outFolder = home.documents.getChildFile ("Out");
+    ASSERT_TRUE (outFolder.createDirectory());
+    const platform::ScopedFolderWriteLock held (folder), heldOut (outFolder);
+    ASSERT_TRUE (held.isHeld() && heldOut.isHeld());
 
     saveThroughDialog ("Three", "Held");
     ASSERT_NE (openDialog(), nullptr);
@@ -36,6 +38,15 @@ TEST_F (PresetCauseMessagesTest, AnotherProgramSavingIsNamed)
                "This file holds 2 presets, but none could be saved: another program is saving in the pack. Please try again.");
     answer (1);
     EXPECT_EQ (store().getNumPresets(), 0);
+
+    // An export into a folder another program is saving in says so too.
+    ASSERT_TRUE (processor->saveUserPreset ("Four", "Free"));
+    editor->exportPackFileChosen (outFolder.getChildFile ("Free.k74pack"), "Free");
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (messageOf (*openDialog()),
+               "Sorry, the pack \"Free\" could not be exported: another program is saving in the chosen folder. Please try again.");
+    answer (1);
+    EXPECT_FALSE (outFolder.getChildFile ("Free.k74pack").exists());
 }
 #endif
 
