@@ -11,6 +11,7 @@
 
 #if JUCE_LINUX
  #include <csignal>
+ #include <fcntl.h>
  #include <sys/stat.h>
  #include <unistd.h>
 
@@ -40,8 +41,11 @@ protected:
     // 747th millisecond of a second.
     static juce::File markedAsOwnClaim (const juce::File& infoFile)
     {
-        const auto now = juce::Time::currentTimeMillis();
-        EXPECT_TRUE (infoFile.setLastModificationTime (juce::Time (now - now % 1000 + 747)));
+        struct timespec times[2] {};
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = (time_t) (juce::Time::currentTimeMillis() / 1000);
+        times[1].tv_nsec = 747000000;
+        EXPECT_EQ (::utimensat (AT_FDCWD, infoFile.getFullPathName().toRawUTF8(), times, 0), 0);
         return infoFile;
     }
 
