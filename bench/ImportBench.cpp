@@ -5,7 +5,10 @@
 // "case" imports n distinct case variants of one name; "caseblind" finds their free names against a
 // stand-in for a disk that ignores case (FAT, exFAT, the usual macOS and Windows disks), where
 // each variant takes the name of all the others, and prints the lookups that cost.
-// Run by hand:  ./bench_ImportBench [same|brackets|case|caseblind] [preset count ...]
+// "full" imports n whole presets of distinct names as the product writes them (every parameter,
+// about 15 KB each), the pack a user shares: its time is mostly the disk's, each preset made
+// durable before it is named, so run it on the disk the preset folder lies on.
+// Run by hand:  ./bench_ImportBench [same|brackets|case|caseblind|full] [preset count ...]
 // (default: same and brackets, 300 600 1200)
 // The bracketed pack of n presets holds n/2 copies of "P (1)". A pack of more presets than the
 // product could have written is refused unread, so the count also shows what that refusal costs.
@@ -40,7 +43,8 @@ enum class Pattern
     same,
     brackets,
     caseVariants,
-    caseBlind
+    caseBlind,
+    full
 };
 
 // The i-th spelling of one name in upper and lower case.
@@ -67,6 +71,17 @@ std::pair<juce::String, int> makePack (Pattern pattern, int count)
         for (int i = 2; i <= count - copies + 1; ++i)
             addPreset (text, "P (" + juce::String (i) + ")");
     return { text + "</CORVANE74_PACK>\n", count };
+}
+
+// A pack of `count` whole presets of the processor's current sound, named "Sound 1" onwards.
+std::pair<juce::String, int> makeFullPack (ZentrikAudioProcessor& processor, int count)
+{
+    juce::XmlElement pack ("CORVANE74_PACK");
+    pack.setAttribute ("name", "Same");
+    pack.setAttribute ("version", "1");
+    for (int i = 0; i < count; ++i)
+        pack.addChildElement (processor.userPresets.createPresetXml ("Sound " + juce::String (i + 1), "Same").release());
+    return { pack.toString(), count };
 }
 
 std::set<juce::String> caseBlindNames;
@@ -108,6 +123,8 @@ int main (int argc, char* argv[])
             patterns.push_back (Pattern::caseVariants);
         else if (std::strcmp (argv[i], "caseblind") == 0)
             patterns.push_back (Pattern::caseBlind);
+        else if (std::strcmp (argv[i], "full") == 0)
+            patterns.push_back (Pattern::full);
         else
             counts.push_back (std::atoi (argv[i]));
     }
@@ -120,7 +137,7 @@ int main (int argc, char* argv[])
     for (const auto pattern : patterns)
     {
         const char* patternName = pattern == Pattern::same ? "same" : pattern == Pattern::brackets ? "brackets"
-                                : pattern == Pattern::caseVariants ? "case" : "caseblind";
+                                : pattern == Pattern::caseVariants ? "case" : pattern == Pattern::full ? "full" : "caseblind";
         for (const int count : counts)
         {
             if (pattern == Pattern::caseBlind)
@@ -136,14 +153,16 @@ int main (int argc, char* argv[])
                 return 1;
             benchhome::useScratchHome (home);
 
-            const auto [text, presets] = makePack (pattern, count);
-            const auto pack = home.getChildFile ("Same.k74pack");
-            pack.replaceWithText (text);
-
             int imported = 0;
             double seconds = 0.0;
+            int presets = 0;
+            const auto pack = home.getChildFile ("Same.k74pack");
             {
                 ZentrikAudioProcessor processor;
+                const auto [text, presetCount] = pattern == Pattern::full ? makeFullPack (processor, count) : makePack (pattern, count);
+                presets = presetCount;
+                pack.replaceWithText (text);
+
                 const auto start = Clock::now();
                 imported = processor.importPresetFile (pack);
                 seconds = std::chrono::duration<double> (Clock::now() - start).count();

@@ -2,6 +2,8 @@
 
 #include "platform/KeyboardFocus.h"
 
+#include <algorithm>
+
 namespace
 {
 // How long the window asks for the keys after it opens or a dialog closes.
@@ -48,8 +50,36 @@ void KeyboardFocusKeeper::askForKeys()
     asking = true;
 }
 
+void KeyboardFocusKeeper::keepHeldKeysFrom (juce::Component& dialog)
+{
+    for (const auto& filter : dialogFilters)
+        if (filter->getDialog() == &dialog)
+            return;
+    dialogFilters.push_back (std::make_unique<HeldKeysFilter> (dialog));
+}
+
+void KeyboardFocusKeeper::dialogClosed (juce::Component* dialog)
+{
+    askForKeys();
+    if (! editor.isShowing() || keyboard.isCurrentlyBlockedByAnotherModalComponent())
+        return;
+
+    // A dialog that opened and closed between two ticks was not seen: the keys as the last tick saw them.
+    takingBack = wasBlocked ? hadKeysAsDialogOpened : hadKeys;
+    auto* peer = editor.getPeer();
+    auto* dialogPeer = dialog != nullptr ? dialog->getPeer() : nullptr;
+    const auto keysWithUsOrNobody = (peer != nullptr && peer->isFocused()) || (dialogPeer != nullptr && dialogPeer->isFocused())
+                                    || platform::isKeyboardFocusOnNoWindow();
+    if (takingBack && keysWithUsOrNobody)
+        keyboard.grabKeyboardFocus();
+}
+
 void KeyboardFocusKeeper::poll()
 {
+    dialogFilters.erase (std::remove_if (dialogFilters.begin(), dialogFilters.end(),
+                                         [] (const auto& filter) { return filter->getDialog() == nullptr; }),
+                         dialogFilters.end());
+
     if (! editor.isShowing())
         return;
 
@@ -59,23 +89,33 @@ void KeyboardFocusKeeper::poll()
 
     // A dialog in front of the window has the keys (its buttons answer Return and Escape).
     const auto blocked = keyboard.isCurrentlyBlockedByAnotherModalComponent();
+    if (blocked && ! wasBlocked)
+    {
+        hadKeysAsDialogOpened = hadKeys;
+        if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+            keepHeldKeysFrom (*dialog);
+    }
     if (wasBlocked && ! blocked)
+    {
         askForKeys();
+        takingBack = hadKeysAsDialogOpened;
+    }
     wasBlocked = blocked;
     if (blocked)
         return;
 
     if (asking && now - askedAtMs > askingTimeMs)
-        asking = false;
+        asking = takingBack = false;
 
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto* peer = editor.getPeer();
+    hadKeys = (focused == &keyboard && peer != nullptr && peer->isFocused()) || (asking && takingBack);
     if (focused == &keyboard)
     {
-        asking = false;
+        asking = takingBack = false;
         return;
     }
 
-    auto* peer = editor.getPeer();
     if (peer == nullptr || ! mayTakeKeysFrom (focused))
         return;
 
@@ -89,7 +129,9 @@ void KeyboardFocusKeeper::poll()
 
     // Just opened (or a dialog has just closed) with nobody's window holding the keys: without a
     // window manager nothing would give them to the window, and the keys would not play until a
-    // piano key was clicked.
-    if (asking && platform::isKeyboardFocusFreeFor (peer->getNativeHandle()))
+    // piano key was clicked. Keys the editor lent to a dialog of its own come back to it even with
+    // the pointer resting on another application's window, which would otherwise get them.
+    if (asking && (platform::isKeyboardFocusFreeFor (peer->getNativeHandle())
+                   || (takingBack && platform::isKeyboardFocusOnNoWindow())))
         keyboard.grabKeyboardFocus();
 }

@@ -1,9 +1,10 @@
 #include "platform/AtomicFileReplace.h"
 
 #include "platform/FileKinds.h"
+#include "platform/FolderListing.h"
 
 #include <cstring>
-#include <mutex>
+#include <optional>
 
 #if JUCE_WINDOWS
  #include <windows.h>
@@ -21,49 +22,15 @@ namespace platform
 namespace
 {
 constexpr int maxTemporaryNameTries = 100;
-// A write holds its folder's lock for well under a second; one that is still held after this long
-// belongs to a process that has stopped, and the write fails rather than wait on.
-constexpr int lockWaitMilliseconds = 5000;
+// How often a write makes its folder again when it finds it removed (a pack folder emptied by a
+// delete in another process) before it gives up.
+constexpr int maxFolderRemakes = 8;
+// A write takes well under a second; a temporary file this old, on a disk without locks, was left
+// by one that never finished.
+constexpr int staleTemporaryMinutes = 10;
 
-// The folder whose lock a write last waited for in vain, and when. Its holder has stopped, so the
-// writes that follow there (an import's other presets) try once instead of each waiting the whole
-// time again; the first write that gets the lock, or a while without tries, ends this.
-struct StuckFolder
-{
-    std::mutex mutex;
-    juce::String path;
-    juce::uint32 lastTry = 0;
-};
 
-StuckFolder& stuckFolder()
-{
-    static StuckFolder stuck;
-    return stuck;
-}
 
-int lockWaitFor (const juce::File& folder)
-{
-    auto& stuck = stuckFolder();
-    const std::scoped_lock guard (stuck.mutex);
-    const bool waitedInVain = stuck.path == folder.getFullPathName()
-                              && juce::Time::getMillisecondCounter() - stuck.lastTry < (juce::uint32) lockWaitMilliseconds;
-    return waitedInVain ? 0 : lockWaitMilliseconds;
-}
-
-void noteLockTry (const juce::File& folder, bool held)
-{
-    auto& stuck = stuckFolder();
-    const std::scoped_lock guard (stuck.mutex);
-    if (! held)
-    {
-        stuck.path = folder.getFullPathName();
-        stuck.lastTry = juce::Time::getMillisecondCounter();
-    }
-    else if (stuck.path == folder.getFullPathName())
-    {
-        stuck.path.clear();
-    }
-}
 
 enum class TemporaryWrite
 {
@@ -129,50 +96,134 @@ bool isUnsupported (int error)
     return error == EPERM || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
-WriteOutcome renamed (const char* from, const char* to, const ScopedFolderWriteLock& lock)
+// Makes a rename into the folder reach the disk now, unless the caller does that once for many.
+void synced (const ScopedFolderWriteLock& lock, FolderSync sync)
+{
+    if (sync == FolderSync::eachWrite)
+        lock.syncFolder();
+}
+
+WriteOutcome renamed (const char* from, const char* to, const ScopedFolderWriteLock& lock, FolderSync sync)
 {
     if (std::rename (from, to) != 0)
         return WriteOutcome::failed;
-    lock.syncFolder();
+    synced (lock, sync);
     return WriteOutcome::written;
 }
+
+int linkThenRemove (const char* from, const char* to)
+{
+    if (::link (from, to) != 0)
+        return -1;
+    ::unlink (from);
+    return 0;
+}
+
+#ifdef RENAME_NOREPLACE
+int renameWithoutReplacing (const char* from, const char* to)
+{
+    return ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+#endif
+
+enum class NoReplaceMove
+{
+    moved,
+    taken,       // the target exists: nothing moved
+    unsupported, // the disk has none of these calls (FAT, exFAT, many network mounts)
+    failed
+};
+
+// Moves `from` to `to` with the first call the disk has that refuses an existing target, where
+// rename() would replace it: a hard link (then the temporary's name goes), or a rename told not
+// to replace.
+NoReplaceMove moveWithoutReplacing (const char* from, const char* to)
+{
+    using Move = int (*) (const char*, const char*);
+    const Move moves[] {
+        linkThenRemove,
+       #ifdef RENAME_NOREPLACE
+        renameWithoutReplacing,
+       #endif
+    };
+
+    for (const auto move : moves)
+    {
+        if (move (from, to) == 0)
+            return NoReplaceMove::moved;
+        if (errno == EEXIST)
+            return NoReplaceMove::taken;
+        if (! isUnsupported (errno))
+            return NoReplaceMove::failed;
+    }
+    return NoReplaceMove::unsupported;
+}
+
+#ifdef RENAME_EXCHANGE
+// Where the folder cannot be locked, a write that may replace only the file it was asked about
+// swaps the new file in and then looks at what it took out: when that is not the expected file
+// (another program wrote the name since the check), it swaps the two back, so the other file
+// keeps the name and only the new one is dropped. `keepTemporary` is set when the swap back
+// failed and the temporary's name now holds the other program's file.
+std::optional<WriteOutcome> exchangeIntoPlace (const char* from, const char* to, const TargetRule& rule,
+                                               const juce::File& temporary, const ScopedFolderWriteLock& lock,
+                                               FolderSync sync, bool& keepTemporary)
+{
+    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
+    {
+        if (errno == ENOENT)
+            return WriteOutcome::targetTaken; // the asked-about file is gone
+        if (isUnsupported (errno))
+            return std::nullopt;
+        return WriteOutcome::failed;
+    }
+
+    if (getFileIdentity (temporary).holdsSameAs (rule.expectedFile()))
+    {
+        ::unlink (from);
+        synced (lock, sync);
+        return WriteOutcome::written;
+    }
+
+    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0 && std::rename (from, to) != 0)
+        keepTemporary = true;
+    return WriteOutcome::targetTaken;
+}
+#endif
 
 // Called with the folder's lock held (or where the disk has none). The rule is checked again
 // right before the move: a program that takes no lock may have acted since.
 WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& target, const TargetRule& rule,
-                            const ScopedFolderWriteLock& lock)
+                            const ScopedFolderWriteLock& lock, FolderSync sync, bool& keepTemporary)
 {
     const auto* from = temporary.getFullPathName().toRawUTF8();
     const auto* to = target.getFullPathName().toRawUTF8();
 
-    if (! rule.allows (getFileIdentity (target)))
+    if (! rule.allows (target))
         return WriteOutcome::targetTaken;
     if (! rule.needsNoFile())
-        return renamed (from, to, lock);
-
-    // link() refuses an existing target, where rename() would replace it.
-    if (::link (from, to) == 0)
     {
-        ::unlink (from);
-        lock.syncFolder();
-        return WriteOutcome::written;
+       #ifdef RENAME_EXCHANGE
+        if (rule.replacesOnlyOneFile() && ! lock.isHeld())
+        {
+            if (const auto exchanged = exchangeIntoPlace (from, to, rule, temporary, lock, sync, keepTemporary))
+                return *exchanged;
+            // No exchange on this disk either: the check comes again right before the rename,
+            // which leaves only the moment between the two calls.
+            if (! rule.allows (target))
+                return WriteOutcome::targetTaken;
+        }
+       #endif
+        return renamed (from, to, lock, sync);
     }
-    if (errno == EEXIST)
-        return WriteOutcome::targetTaken;
-    if (! isUnsupported (errno))
-        return WriteOutcome::failed;
 
-   #ifdef RENAME_NOREPLACE
-    if (::renameat2 (AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    switch (moveWithoutReplacing (from, to))
     {
-        lock.syncFolder();
-        return WriteOutcome::written;
+        case NoReplaceMove::moved:       synced (lock, sync); return WriteOutcome::written;
+        case NoReplaceMove::taken:       return WriteOutcome::targetTaken;
+        case NoReplaceMove::failed:      return WriteOutcome::failed;
+        case NoReplaceMove::unsupported: break;
     }
-    if (errno == EEXIST)
-        return WriteOutcome::targetTaken;
-    if (! isUnsupported (errno))
-        return WriteOutcome::failed;
-   #endif
 
     // Neither call exists on this disk (FAT, exFAT): a plain rename would replace a file that
     // appeared since the check, so it runs only under the lock every writer here takes, and only
@@ -181,7 +232,7 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
         return WriteOutcome::failed;
     if (nameIsTaken (target))
         return WriteOutcome::targetTaken;
-    return renamed (from, to, lock);
+    return renamed (from, to, lock, sync);
 }
 #else
 // Creates the temporary file exclusively (CREATE_NEW fails when anything has the name), so
@@ -207,9 +258,9 @@ TemporaryWrite writeTemporary (const juce::File& temporary, const void* data, si
 }
 
 WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& target, const TargetRule& rule,
-                            const ScopedFolderWriteLock&)
+                            const ScopedFolderWriteLock&, FolderSync, bool&)
 {
-    if (! rule.allows (getFileIdentity (target)))
+    if (! rule.allows (target))
         return WriteOutcome::targetTaken;
 
     // Without MOVEFILE_REPLACE_EXISTING the move itself refuses an existing target.
@@ -222,85 +273,6 @@ WriteOutcome moveIntoPlace (const juce::File& temporary, const juce::File& targe
 #endif
 } // namespace
 
-#if ! JUCE_WINDOWS
-FileIdentity getFileIdentity (const juce::File& file)
-{
-    struct stat info {};
-    if (file.getFullPathName().isEmpty() || ::lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
-        return {};
-    // The status change time moves with every write, rename and new link of the file.
-    return { true, (juce::uint64) info.st_dev, (juce::uint64) info.st_ino,
-             (juce::int64) info.st_ctim.tv_sec * 1000000000 + (juce::int64) info.st_ctim.tv_nsec, (juce::int64) info.st_size };
-}
-
-ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File& folder, int waitMilliseconds)
-{
-    // A lock on the folder itself leaves nothing behind in it, and the system lets it go when the
-    // process ends, however it ends.
-    descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-    {
-        unsupported = true;
-        return;
-    }
-
-    const auto giveUp = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, waitMilliseconds);
-    for (;;)
-    {
-        if (::flock (descriptor, LOCK_EX | LOCK_NB) == 0)
-        {
-            held = true;
-            return;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-        {
-            unsupported = true;
-            return;
-        }
-        if (juce::Time::getMillisecondCounter() >= giveUp)
-            return;
-        juce::Thread::sleep (2);
-    }
-}
-
-ScopedFolderWriteLock::~ScopedFolderWriteLock()
-{
-    if (descriptor >= 0)
-        ::close (descriptor); // lets the lock go
-}
-
-void ScopedFolderWriteLock::syncFolder() const
-{
-    if (descriptor >= 0)
-        ::fsync (descriptor);
-}
-#else
-FileIdentity getFileIdentity (const juce::File& file)
-{
-    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return {};
-
-    BY_HANDLE_FILE_INFORMATION info {};
-    const bool known = GetFileInformationByHandle (handle, &info) != 0;
-    CloseHandle (handle);
-    if (! known)
-        return { true, 0, 0, 0, 0 };
-    return { true, (juce::uint64) info.dwVolumeSerialNumber,
-             ((juce::uint64) info.nFileIndexHigh << 32) | (juce::uint64) info.nFileIndexLow,
-             ((juce::int64) info.ftLastWriteTime.dwHighDateTime << 32) | (juce::int64) info.ftLastWriteTime.dwLowDateTime,
-             ((juce::int64) info.nFileSizeHigh << 32) | (juce::int64) info.nFileSizeLow };
-}
-
-// The moves used there refuse an existing target by themselves; no lock is offered.
-ScopedFolderWriteLock::ScopedFolderWriteLock (const juce::File&, int) : unsupported (true) {}
-ScopedFolderWriteLock::~ScopedFolderWriteLock() = default;
-void ScopedFolderWriteLock::syncFolder() const {}
-#endif
 
 bool replaceFileAtomically (const juce::File& replacement, const juce::File& target)
 {
@@ -313,6 +285,15 @@ bool replaceFileAtomically (const juce::File& replacement, const juce::File& tar
    #else
     return std::rename (replacement.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
    #endif
+}
+
+bool TargetRule::allows (const juce::File& target) const
+{
+    if (! only)
+        return true;
+    if (! expected.exists)
+        return ! nameIsTaken (target);
+    return getFileIdentity (target) == expected;
 }
 
 juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
@@ -328,64 +309,99 @@ juce::String getTargetNameOfTemporary (const juce::String& temporaryName)
     return inner.substring (0, dot);
 }
 
-std::unique_ptr<ScopedFolderWriteLock> lockFolderForWriting (const juce::File& folder)
+
+int removeLeftoverTemporaries (const juce::File& folder, const juce::String& targetEnding,
+                               const std::function<bool (const juce::File&)>& mayRemove)
 {
-    auto lock = std::make_unique<ScopedFolderWriteLock> (folder, lockWaitFor (folder));
-    if (! lock->isUnsupported())
-        noteLockTry (folder, lock->isHeld());
-    return lock;
+    const auto candidates = findFilesBelow (folder, ".*" + juce::String (temporaryExtension), 0);
+    if (candidates.isEmpty())
+        return 0;
+
+    const ScopedFolderWriteLock lock (folder);
+    if (! lock.isUsable())
+        return 0; // a write is under way there
+    const auto now = juce::Time::getCurrentTime();
+
+    int removed = 0;
+    for (const auto& file : candidates)
+    {
+        if (! getTargetNameOfTemporary (file.getFileName()).endsWith (targetEnding) || file.isSymbolicLink()
+            || ! isRegularFile (file) || (mayRemove && ! mayRemove (file)))
+            continue;
+        if (lock.isHeld() || now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes))
+            removed += file.deleteFile() ? 1 : 0;
+    }
+    return removed;
 }
 
-RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected)
+void syncFolder (const juce::File& folder)
 {
-    if (! expected.exists || file == juce::File())
-        return RemoveOutcome::targetChanged;
-
-    const auto lock = lockFolderForWriting (file.getParentDirectory());
-    if (! lock->isHeld() && ! lock->isUnsupported())
-        return RemoveOutcome::busy;
-    if (getFileIdentity (file) != expected)
-        return RemoveOutcome::targetChanged;
-
-   #if JUCE_WINDOWS
-    return DeleteFileW (file.getFullPathName().toWideCharPointer()) != 0 ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #if ! JUCE_WINDOWS
+    const int descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync (descriptor);
+    ::close (descriptor);
    #else
-    if (::unlink (file.getFullPathName().toRawUTF8()) != 0)
-        return RemoveOutcome::failed;
-    lock->syncFolder();
-    return RemoveOutcome::removed;
+    juce::ignoreUnused (folder);
    #endif
 }
 
-WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule)
+WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule, FolderSync sync)
 {
-    if (target == juce::File() || target.isDirectory() || ! target.getParentDirectory().isDirectory())
+    const auto folder = target.getParentDirectory();
+    if (target == juce::File() || target.isDirectory() || ! folder.isDirectory())
         return WriteOutcome::failed;
 
-    // Held from the temporary file to the rename: a scan that holds it knows that a temporary
-    // file it finds is what a write killed half-way left.
-    const auto folderLock = lockFolderForWriting (target.getParentDirectory());
-    const auto& lock = *folderLock;
-    if (! lock.isHeld() && ! lock.isUnsupported())
-        return WriteOutcome::failed;
-    if (! rule.allows (getFileIdentity (target)))
-        return WriteOutcome::targetTaken;
-
-    for (int attempt = 0; attempt < maxTemporaryNameTries; ++attempt)
+    for (int remade = 0; remade <= maxFolderRemakes; ++remade)
     {
-        const auto temporary = makeTemporarySibling (target);
-        if (nameIsTaken (temporary))
+        // Only a folder that was there when the write began is made again, and only the folder
+        // itself, never what it lies in (another process may make it in the same moment).
+        std::unique_ptr<ScopedFolderWriteLock> folderLock;
+        {
+            // A holder held by one removing an emptied folder for longer than this wait (stopped)
+            // is gone past: the folder's own lock still guards the write.
+            const ScopedHolderLock holder (folder.getParentDirectory(), false);
+            if (! folder.isDirectory() && (! folder.getParentDirectory().isDirectory()
+                                           || (folder.createDirectory().failed() && ! folder.isDirectory())))
+                return WriteOutcome::failed;
+
+            // Held from the temporary file to the rename: a scan that holds it knows that a
+            // temporary file it finds is what a write killed half-way left.
+            folderLock = lockFolderForWriting (folder);
+        }
+        const auto& lock = *folderLock;
+        if (lock.isFolderGone())
             continue;
+        if (! lock.isUsable())
+            return WriteOutcome::busy;
+        if (! rule.allows (target))
+            return WriteOutcome::targetTaken;
 
-        const auto written = writeTemporary (temporary, data, size);
-        if (written == TemporaryWrite::notCreated)
+        for (int attempt = 0; attempt < maxTemporaryNameTries; ++attempt)
+        {
+            const auto temporary = makeTemporarySibling (target);
+            if (nameIsTaken (temporary))
+                continue;
+
+            const auto written = writeTemporary (temporary, data, size);
+            if (written == TemporaryWrite::notCreated)
+            {
+                // Without a lock, another process may have removed the folder in this moment.
+                if (! folder.isDirectory())
+                    break;
+                return WriteOutcome::failed;
+            }
+
+            bool keepTemporary = false;
+            const auto outcome = written == TemporaryWrite::written ? moveIntoPlace (temporary, target, rule, lock, sync, keepTemporary)
+                                                                    : WriteOutcome::failed;
+            if (outcome != WriteOutcome::written && ! keepTemporary)
+                temporary.deleteFile();
+            return outcome;
+        }
+        if (folder.isDirectory())
             return WriteOutcome::failed;
-
-        const auto outcome = written == TemporaryWrite::written ? moveIntoPlace (temporary, target, rule, lock)
-                                                                : WriteOutcome::failed;
-        if (outcome != WriteOutcome::written)
-            temporary.deleteFile();
-        return outcome;
     }
     return WriteOutcome::failed;
 }

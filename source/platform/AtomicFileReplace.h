@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
-#include <memory>
+#include <functional>
 
 namespace platform
 {
@@ -11,26 +13,6 @@ namespace platform
 // whole replacement, never neither. Both must lie in the same folder (the same volume). On
 // failure both files stay as they were.
 bool replaceFileAtomically (const juce::File& replacement, const juce::File& target);
-
-// Which file has a name, and as it was: the same identity later means the very same file with
-// nothing written to it since, not merely one of the same name. A disk hands the number of a
-// removed file to the next new one at once, so the file's last change and size count too.
-// `exists` is false when nothing at all has the name; a link is itself, not its target.
-struct FileIdentity
-{
-    bool exists = false;
-    juce::uint64 device = 0, index = 0;
-    juce::int64 changed = 0, size = 0;
-
-    bool operator== (const FileIdentity& other) const noexcept
-    {
-        return exists == other.exists
-               && (! exists || (device == other.device && index == other.index && changed == other.changed && size == other.size));
-    }
-    bool operator!= (const FileIdentity& other) const noexcept { return ! operator== (other); }
-};
-
-FileIdentity getFileIdentity (const juce::File& file);
 
 enum class ExistingTarget
 {
@@ -46,8 +28,12 @@ public:
     TargetRule (ExistingTarget existing) noexcept : only (existing == ExistingTarget::keep), expected() {}
     static TargetRule onlyFile (const FileIdentity& file) noexcept { return TargetRule (file); }
 
-    bool allows (const FileIdentity& found) const noexcept { return ! only || found == expected; }
+    // Reads what has the name (and what it holds) only when the rule depends on it.
+    bool allows (const juce::File& target) const;
     bool needsNoFile() const noexcept { return only && ! expected.exists; }
+    // True when only one existing file may be replaced.
+    bool replacesOnlyOneFile() const noexcept { return only && expected.exists; }
+    const FileIdentity& expectedFile() const noexcept { return expected; }
 
 private:
     explicit TargetRule (const FileIdentity& file) noexcept : only (true), expected (file) {}
@@ -60,16 +46,34 @@ enum class WriteOutcome
 {
     written,
     targetTaken, // the target held what the rule does not allow: nothing was written
+    busy,        // another write held the folder's lock for longer than a write waits: nothing was written
     failed       // the disk refused: nothing was written
 };
 
 // Writes `size` bytes to a new hidden file beside `target`, flushes it to the disk and only then
 // moves it into place, so the target is either the old file or the complete new one. Written
 // only when every byte reached the target; any other outcome leaves no temporary file behind.
-// Every write of this kind in one folder, by any process, holds that folder's lock from its
-// temporary file to its rename, so the check of what has the name and the rename are one step for
-// them all, also where the disk has neither hard links nor a rename that refuses to replace.
-WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule);
+// On Linux every write of this kind in one folder, by any process, holds that folder's lock
+// (ScopedFolderWriteLock) from its temporary file to its rename, so the check of what has the name
+// and the rename are one step for them all, also where the disk has neither hard links nor a
+// rename that refuses to replace; the rule is checked again right before the rename, for programs
+// that take no lock. Where the disk refuses the lock, a write that may replace only one file swaps
+// the new file in with a rename that exchanges the two (where the disk has one) and then sees
+// whether what it took out is that file, putting it back when not. Windows has no such lock: there
+// a move that may replace nothing refuses an existing target by itself, and the rule is checked
+// right before any other move. The target's folder must be there; one removed meanwhile (a pack
+// whose last preset was deleted) is made again.
+enum class FolderSync
+{
+    eachWrite, // the folder is synced after the rename, so the new name itself is durable at once
+    byCaller   // the caller syncs the folder once after many writes (syncFolder)
+};
+
+WriteOutcome writeFileChecked (const juce::File& target, const void* data, size_t size, const TargetRule& rule,
+                               FolderSync sync = FolderSync::eachWrite);
+
+// Makes the entries of `folder` (names given by renames into it) reach the disk.
+void syncFolder (const juce::File& folder);
 
 inline bool writeFileAtomically (const juce::File& target, const void* data, size_t size,
                                  ExistingTarget existing = ExistingTarget::replace)
@@ -82,44 +86,11 @@ inline bool writeFileAtomically (const juce::File& target, const void* data, siz
 // empty. A write killed half-way leaves such a file behind.
 juce::String getTargetNameOfTemporary (const juce::String& temporaryName);
 
-// Holds the lock writeFileChecked takes on `folder`, so that no such write runs there meanwhile,
-// in this process or another: a temporary file found there then belongs to a write that will never
-// finish. Never waits: isHeld is false when a write is under way or the disk has no such locks.
-class ScopedFolderWriteLock
-{
-public:
-    explicit ScopedFolderWriteLock (const juce::File& folder, int waitMilliseconds = 0);
-    ~ScopedFolderWriteLock();
-
-    bool isHeld() const noexcept { return held; }
-    // True when the disk offers no lock at all (as opposed to one another write holds).
-    bool isUnsupported() const noexcept { return unsupported; }
-    // Makes the folder's entries (a rename into it) reach the disk.
-    void syncFolder() const;
-
-    ScopedFolderWriteLock (const ScopedFolderWriteLock&) = delete;
-    ScopedFolderWriteLock& operator= (const ScopedFolderWriteLock&) = delete;
-
-private:
-    int descriptor = -1;
-    bool held = false, unsupported = false;
-};
-
-// The lock writeFileChecked takes on `folder`, waited for as a write waits (not at all where a
-// write lately waited there in vain). The caller may go on only when it isHeld() or the disk
-// offers no locks (isUnsupported()); anything else means another write holds it.
-std::unique_ptr<ScopedFolderWriteLock> lockFolderForWriting (const juce::File& folder);
-
-enum class RemoveOutcome
-{
-    removed,
-    targetChanged, // the name holds another file than the one expected, or none: nothing removed
-    busy,          // the folder's lock could not be had within its wait: nothing removed
-    failed         // the disk refused: nothing removed
-};
-
-// Deletes `file` for good, but only while it is still the file of identity `expected`. Under the
-// folder's lock, so no write of this kind puts another file there between the check and the
-// removal. Where the disk has no locks the check comes right before the removal.
-RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected);
+// Removes from `folder` (not below it) the temporary files writeFileChecked made there for targets
+// whose names end in `targetEnding`, which a write killed half-way leaves: only regular files of
+// that naming, never through a link, never one `mayRemove` (when given) refuses, and only while no
+// such write is under way there (the folder's lock had without waiting) or, where the disk has no
+// locks, once they are older than any write takes. Returns how many went.
+int removeLeftoverTemporaries (const juce::File& folder, const juce::String& targetEnding,
+                               const std::function<bool (const juce::File&)>& mayRemove = {});
 } // namespace platform

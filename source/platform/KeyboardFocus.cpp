@@ -13,28 +13,66 @@
 
 namespace platform
 {
+#if JUCE_LINUX || JUCE_BSD
+namespace
+{
+::Display* frameworkDisplay()
+{
+    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    return windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+}
+
+// The window with the display's keyboard focus: None, PointerRoot, the root or a window.
+::Window focusedWindow (::Display* display)
+{
+    ::Window focused = 0;
+    int revertTo = 0;
+    juce::X11Symbols::getInstance()->xGetInputFocus (display, &focused, &revertTo);
+    return focused;
+}
+
+bool isOnNoWindow (::Display* display, ::Window focused)
+{
+    // A window that had the keys and closed hands them to its parent: the root, for a top-level one.
+    return focused == None || focused == PointerRoot || focused == juce::X11Symbols::getInstance()->xDefaultRootWindow (display);
+}
+} // namespace
+#endif
+
+bool isKeyboardFocusOnNoWindow()
+{
+#if JUCE_WINDOWS
+    return GetForegroundWindow() == nullptr;
+#elif JUCE_LINUX || JUCE_BSD
+    auto* display = frameworkDisplay();
+    if (display == nullptr)
+        return false;
+
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return isOnNoWindow (display, focusedWindow (display));
+#else
+    return false;
+#endif
+}
+
 bool isKeyboardFocusFreeFor ([[maybe_unused]] void* nativeWindow)
 {
 #if JUCE_WINDOWS
     return GetForegroundWindow() == nullptr;
 #elif JUCE_LINUX || JUCE_BSD
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    auto* display = frameworkDisplay();
     if (display == nullptr)
         return false;
 
     auto* x = juce::X11Symbols::getInstance();
     juce::XWindowSystemUtilities::ScopedXLock lock;
-    ::Window focused = 0;
-    int revertTo = 0;
-    x->xGetInputFocus (display, &focused, &revertTo);
+    const auto focused = focusedWindow (display);
     if (focused == None)
         return true;
-
-    // A window that had the keys and closed hands them to its parent: the root, for a top-level one.
-    const auto root = x->xDefaultRootWindow (display);
-    if (focused != PointerRoot && focused != root)
+    if (! isOnNoWindow (display, focused))
         return false;
+
+    const auto root = x->xDefaultRootWindow (display);
 
     // The keys go to the deepest window under the pointer.
     ::Window under = root;

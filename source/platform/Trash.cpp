@@ -1,7 +1,9 @@
 #include "platform/Trash.h"
 
 #include "platform/AtomicFileReplace.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileKinds.h"
+#include "platform/FolderListing.h"
 #include "platform/RecycleBin.h"
 #include "platform/SystemText.h"
 
@@ -10,7 +12,9 @@
 #include <memory>
 #include <optional>
 
-#if JUCE_LINUX || JUCE_BSD
+#if JUCE_WINDOWS
+ #include <windows.h>
+#else
  #include <cerrno>
  #include <cstdio>
  #include <fcntl.h>
@@ -22,6 +26,42 @@ namespace platform
 {
 namespace
 {
+// A move of the expected file checks it under the folder's lock (ScopedFileCheck), held while this
+// lives, so no write of the folder puts another file there before the move. A move of whatever has
+// the name takes no lock and checks nothing.
+class MoveCheck
+{
+public:
+    MoveCheck (const juce::File& file, const std::optional<FileIdentity>& expected)
+    {
+        if (expected.has_value())
+            check.emplace (file, *expected);
+    }
+
+    // Why the move may not go on, or nothing when it may.
+    std::optional<RemoveOutcome> refusal() const
+    {
+        if (! check.has_value())
+            return {};
+        switch (check->getResult())
+        {
+            case FileCheck::unchanged: return {};
+            case FileCheck::changed:   return RemoveOutcome::targetChanged;
+            case FileCheck::busy:      return RemoveOutcome::busy;
+        }
+        return RemoveOutcome::failed;
+    }
+
+    void syncFolder() const
+    {
+        if (check.has_value())
+            check->syncFolder();
+    }
+
+private:
+    std::optional<ScopedFileCheck> check;
+};
+
 #if JUCE_LINUX || JUCE_BSD
 constexpr int maxNameTries = 10000;
 
@@ -55,17 +95,38 @@ juce::String makeTrashInfo (const juce::File& original)
          + "\nDeletionDate=" + now.formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 }
 
+bool writeWhole (int fd, const juce::String& contents)
+{
+    const auto* bytes = contents.toRawUTF8();
+    const auto size = contents.getNumBytesAsUTF8();
+    return ::write (fd, bytes, size) == (ssize_t) size;
+}
+
 // Claims a name by creating its info file exclusively: two programs trashing at once never
-// pick the same name.
+// pick the same name. Where the disk can, the info file is written unnamed and then linked to its
+// name, so that a program killed half-way never leaves an info file without its text.
 bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
 {
+   #ifdef O_TMPFILE
+    const int unnamed = ::open (infoFile.getParentDirectory().getFullPathName().toRawUTF8(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0)
+    {
+        const auto procPath = "/proc/self/fd/" + juce::String (unnamed);
+        const bool ok = writeWhole (unnamed, contents)
+                        && ::linkat (AT_FDCWD, procPath.toRawUTF8(), AT_FDCWD, infoFile.getFullPathName().toRawUTF8(), AT_SYMLINK_FOLLOW) == 0;
+        const int error = errno;
+        ::close (unnamed);
+        if (ok || error == EEXIST)
+            return ok;
+        // Any other refusal (no /proc): claimed the plain way below.
+    }
+   #endif
+
     const int fd = ::open (infoFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
 
-    const auto* bytes = contents.toRawUTF8();
-    const auto size = contents.getNumBytesAsUTF8();
-    const bool ok = ::write (fd, bytes, size) == (ssize_t) size;
+    const bool ok = writeWhole (fd, contents);
     ::close (fd);
     if (! ok)
         infoFile.deleteFile();
@@ -76,17 +137,6 @@ bool claimInfoFile (const juce::File& infoFile, const juce::String& contents)
 bool stillExpected (const juce::File& file, const std::optional<FileIdentity>& expected)
 {
     return ! expected.has_value() || getFileIdentity (file) == *expected;
-}
-
-// With an expected file, the lock every preset write in the file's folder takes; else none.
-std::unique_ptr<ScopedFolderWriteLock> lockFor (const juce::File& file, const std::optional<FileIdentity>& expected)
-{
-    return expected.has_value() ? lockFolderForWriting (file.getParentDirectory()) : nullptr;
-}
-
-bool usable (const std::unique_ptr<ScopedFolderWriteLock>& lock)
-{
-    return lock == nullptr || lock->isHeld() || lock->isUnsupported();
 }
 
 // A file on another volume cannot be renamed into the home trash: copy it there whole, then
@@ -108,15 +158,14 @@ RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& desti
     if (! writeFileAtomically (destination, contents.getData(), contents.getSize(), ExistingTarget::keep))
         return RemoveOutcome::failed;
 
-    const auto lock = lockFor (file, expected);
     auto outcome = RemoveOutcome::failed;
-    if (! usable (lock))
-        outcome = RemoveOutcome::busy;
-    else if (! stillExpected (file, expected))
-        outcome = RemoveOutcome::targetChanged;
-    else if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
-        return RemoveOutcome::removed;
-
+    {
+        const MoveCheck check (file, expected);
+        if (const auto refused = check.refusal())
+            outcome = *refused;
+        else if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
+            return RemoveOutcome::removed;
+    }
     destination.deleteFile();
     return outcome;
 }
@@ -126,16 +175,13 @@ RemoveOutcome copyAcrossVolumes (const juce::File& file, const juce::File& desti
 RemoveOutcome moveClaimed (const juce::File& file, const juce::File& destination, const std::optional<FileIdentity>& expected)
 {
     {
-        const auto lock = lockFor (file, expected);
-        if (! usable (lock))
-            return RemoveOutcome::busy;
-        if (! stillExpected (file, expected))
-            return RemoveOutcome::targetChanged;
+        const MoveCheck check (file, expected);
+        if (const auto refused = check.refusal())
+            return *refused;
 
         if (std::rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
         {
-            if (lock != nullptr)
-                lock->syncFolder();
+            check.syncFolder();
             return RemoveOutcome::removed;
         }
         if (errno != EXDEV)
@@ -157,6 +203,12 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
     const auto infoFolder = trash.getChildFile ("info");
     if (! makePrivateFolder (trash) || ! makePrivateFolder (filesFolder) || ! makePrivateFolder (infoFolder))
         return RemoveOutcome::failed;
+
+    // Every trash move of the store claims and fills its names under the info folder's lock, so a
+    // scan that holds it knows an info file without its file is what a move killed half-way left.
+    const auto infoLock = lockFolderForWriting (infoFolder);
+    if (! infoLock->isUsable())
+        return RemoveOutcome::busy;
 
     const auto info = makeTrashInfo (file);
     for (int n = 1; n <= maxNameTries; ++n)
@@ -181,8 +233,67 @@ RemoveOutcome moveToFreedesktopTrash (const juce::File& file, const std::optiona
     }
     return RemoveOutcome::failed;
 }
+
+constexpr size_t maxTrashInfoBytes = 64 * 1024;
+// A move into the trash takes seconds at most; on a disk without locks an info file without its
+// file this old was left by one that never finished.
+constexpr int staleClaimMinutes = 10;
+const char* const trashInfoExtension = ".trashinfo";
+
+// True when `infoFile` records a file that lay in `originals` (at any depth).
+bool recordsFileIn (const juce::File& infoFile, const juce::File& originals)
+{
+    juce::MemoryBlock bytes;
+    if (! readRegularFile (infoFile, maxTrashInfoBytes, bytes))
+        return false;
+    const auto prefix = "\nPath=" + encodeTrashInfoPath (originals.getFullPathName()) + "/";
+    return bytes.toString().replace ("\r\n", "\n").contains (prefix);
+}
 #endif
 } // namespace
+
+int removeTrashLeftovers (const juce::File& originals, const juce::String& extension)
+{
+   #if JUCE_LINUX || JUCE_BSD
+    const auto trash = getTrashFolder();
+    if (trash == juce::File() || originals == juce::File() || ! trash.isDirectory())
+        return 0;
+    const auto filesFolder = trash.getChildFile ("files");
+    const auto infoFolder = trash.getChildFile ("info");
+    int removed = 0;
+
+    // An info file the store claimed for a move that never happened. Without waiting: a move under
+    // way holds the lock, and the next scan comes soon enough.
+    const auto claims = findFilesBelow (infoFolder, "*" + extension + trashInfoExtension, 0);
+    if (! claims.isEmpty())
+    {
+        const ScopedFolderWriteLock lock (infoFolder);
+        const auto now = juce::Time::getCurrentTime();
+        if (lock.isUsable())
+        {
+            for (const auto& claim : claims)
+            {
+                const auto name = claim.getFileName().dropLastCharacters ((int) std::strlen (trashInfoExtension));
+                if (claim.isSymbolicLink() || existsOrIsLink (filesFolder.getChildFile (name)) || ! recordsFileIn (claim, originals))
+                    continue;
+                if (lock.isHeld() || now - claim.getLastModificationTime() > juce::RelativeTime::minutes (staleClaimMinutes))
+                    removed += claim.deleteFile() ? 1 : 0;
+            }
+        }
+    }
+
+    // A copy into a trash on another volume killed half-way leaves its temporary file in files/;
+    // a file that has its own info file was trashed by someone and is left alone.
+    removed += removeLeftoverTemporaries (filesFolder, extension, [&infoFolder] (const juce::File& temporary)
+    {
+        return ! existsOrIsLink (infoFolder.getChildFile (temporary.getFileName() + trashInfoExtension));
+    });
+    return removed;
+   #else
+    juce::ignoreUnused (originals, extension);
+    return 0;
+   #endif
+}
 
 juce::File getTrashFolder()
 {
@@ -239,9 +350,47 @@ RemoveOutcome moveFileToTrashChecked (const juce::File& file, const FileIdentity
     return moveToFreedesktopTrash (file, expected);
    #else
     // The system's bin offers no such lock: the check comes right before the move.
-    if (getFileIdentity (file) != expected)
-        return RemoveOutcome::targetChanged;
+    if (const auto refused = MoveCheck (file, expected).refusal())
+        return *refused;
     return moveFileToTrash (file) ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #endif
+}
+
+RemoveOutcome deleteFileChecked (const juce::File& file, const FileIdentity& expected)
+{
+    if (! expected.exists || file == juce::File())
+        return RemoveOutcome::targetChanged;
+
+    const MoveCheck check (file, expected);
+    if (const auto refused = check.refusal())
+        return *refused;
+
+   #if JUCE_WINDOWS
+    return DeleteFileW (file.getFullPathName().toWideCharPointer()) != 0 ? RemoveOutcome::removed : RemoveOutcome::failed;
+   #else
+    if (::unlink (file.getFullPathName().toRawUTF8()) != 0)
+        return RemoveOutcome::failed;
+    check.syncFolder();
+    return RemoveOutcome::removed;
+   #endif
+}
+
+bool removeFolderIfEmpty (const juce::File& folder)
+{
+    if (folder == juce::File())
+        return false;
+    // No write is between making (or finding) the folder and taking its lock while this is held,
+    // and none holds the folder's lock when this one is had at once.
+    const ScopedHolderLock holder (folder.getParentDirectory(), true);
+    if (holder.isBusy())
+        return false;
+    const ScopedFolderWriteLock lock (folder);
+    if (lock.isFolderGone() || ! lock.isUsable() || ! isFolderEmpty (folder))
+        return false;
+   #if JUCE_WINDOWS
+    return folder.deleteFile();
+   #else
+    return ::rmdir (folder.getFullPathName().toRawUTF8()) == 0;
    #endif
 }
 } // namespace platform

@@ -63,7 +63,10 @@ juce::String cutName (const juce::String& name)
     return name.substring (0, maxNameCharacters);
 }
 
-juce::String cleanFileName (const juce::String& name)
+namespace
+{
+// cleanFileName before its cut to maxNameBytes.
+juce::String cleanUncut (const juce::String& name)
 {
     // Gathered first and made into a string once: appending to a juce::String one character at a
     // time costs time growing with the square of its length, and a name in a file can be megabytes.
@@ -82,7 +85,13 @@ juce::String cleanFileName (const juce::String& name)
     int end = legal.length();
     while (end > start && juce::String (" .").containsChar (legal[end - 1]))
         --end;
-    auto cleaned = legal.substring (start, end);
+    return legal.substring (start, end);
+}
+} // namespace
+
+juce::String cleanFileName (const juce::String& name)
+{
+    auto cleaned = cleanUncut (name);
 
     // File systems count bytes, not characters: leave room for the extension and the temporary
     // file's name beside it.
@@ -92,4 +101,10 @@ juce::String cleanFileName (const juce::String& name)
         cleaned = cleaned.dropLastCharacters (1).trimEnd();
     return unreserved (cleaned);
 }
+
+bool isCutFileName (const juce::String& name)
+{
+    return cleanUncut (name).getNumBytesAsUTF8() > maxNameBytes;
+}
+
 } // namespace presetfiles

@@ -26,6 +26,13 @@ juce::String cutName (const juce::String& name);
 // without leading dots, tildes or blanks and trailing dots or blanks, so it is never ".", "..",
 // a hidden file, a home folder or a name Windows would alter. A name Windows keeps for a device
 // (CON, NUL, COM1, LPT1 and the rest, alone or before an extension) gets an underscore after it on
-// every system, so a pack made here also imports there. Empty when nothing is left.
+// every system, so a pack made here also imports there. Cut to 200 bytes of UTF-8 (between
+// characters), which every disk takes with the extension and a write's temporary name: two long
+// names that begin alike then give one file name (isCutFileName), and the store gives the second
+// a numbered variant, so they never share a file. Empty when nothing is left.
 juce::String cleanFileName (const juce::String& name);
+
+// True when cleanFileName had to cut `name` to fit a file name: two such names that begin alike
+// give the same file name, so the file's own name is read from the file to tell them apart.
+bool isCutFileName (const juce::String& name);
 } // namespace presetfiles

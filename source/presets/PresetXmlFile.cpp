@@ -51,7 +51,7 @@ juce::String decodeFileText (const void* bytes, size_t size)
 }
 
 WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::File& file, Format format,
-                                 const platform::TargetRule& rule)
+                                 const platform::TargetRule& rule, platform::FolderSync sync)
 {
     // The reader's whole check on the very text written: the framework writes every character
     // beyond ASCII as an entity, so a text can outgrow what the reader takes while its element
@@ -60,10 +60,11 @@ WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::Fi
     if (! readsBack (text, format))
         return WriteResult::unreadable;
 
-    switch (platform::writeFileChecked (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), rule))
+    switch (platform::writeFileChecked (file, text.toRawUTF8(), text.getNumBytesAsUTF8(), rule, sync))
     {
         case platform::WriteOutcome::written:     return WriteResult::written;
         case platform::WriteOutcome::targetTaken: return WriteResult::targetTaken;
+        case platform::WriteOutcome::busy:        return WriteResult::busy;
         case platform::WriteOutcome::failed:      break;
     }
     return WriteResult::failed;
@@ -80,6 +81,23 @@ bool holdsRoute (const juce::XmlElement& parametersElement)
         if (isParameterElement (*child) && child->getStringAttribute (idAttribute) == routeParameterId)
             return true;
     return false;
+}
+
+WriteResult writeXmlFileIntoFolder (const juce::XmlElement& element, const juce::File& file, Format format,
+                                    const platform::TargetRule& rule, platform::FolderSync sync)
+{
+    // Tried again only when the folder went (or was made anew) during the write; a folder that
+    // stayed and refused is the disk's answer.
+    constexpr int maxFolderRemakes = 8;
+    const auto folder = file.getParentDirectory();
+    for (int tries = 0;; ++tries)
+    {
+        folder.createDirectory();
+        const auto before = platform::getFileIdentity (folder);
+        const auto result = writeXmlFileChecked (element, file, format, rule, sync);
+        if (result != WriteResult::failed || tries >= maxFolderRemakes || (before.exists && platform::getFileIdentity (folder) == before))
+            return result;
+    }
 }
 
 std::optional<double> readValueText (const juce::String& text)

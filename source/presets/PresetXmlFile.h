@@ -39,6 +39,7 @@ enum class WriteResult
     written,
     unreadable,  // readXmlFile could not read the text back as `format`: nothing written
     targetTaken, // the file's name held what the rule does not allow: nothing written
+    busy,        // another write held the folder for longer than a write waits: nothing written
     failed       // the disk refused: nothing written
 };
 
@@ -46,7 +47,15 @@ enum class WriteResult
 // whole or not at all, replacing only what `rule` allows. A text readXmlFile could not read back
 // as `format` is not written, so a write that reports success always reads back.
 WriteResult writeXmlFileChecked (const juce::XmlElement& element, const juce::File& file, Format format,
-                                 const platform::TargetRule& rule);
+                                 const platform::TargetRule& rule,
+                                 platform::FolderSync sync = platform::FolderSync::eachWrite);
+
+// As writeXmlFileChecked into a folder the caller has made, which another process may remove
+// meanwhile (a pack folder whose last preset it deleted): the folder is then made again and the
+// write tried again.
+WriteResult writeXmlFileIntoFolder (const juce::XmlElement& element, const juce::File& file, Format format,
+                                    const platform::TargetRule& rule,
+                                    platform::FolderSync sync = platform::FolderSync::eachWrite);
 
 inline bool writeXmlFile (const juce::XmlElement& element, const juce::File& file, Format format,
                           platform::ExistingTarget existing = platform::ExistingTarget::replace)

@@ -1,5 +1,6 @@
 #include "presets/UserPresetStore.h"
 
+#include "platform/FileKinds.h"
 #include "presets/FreeFileNames.h"
 #include "presets/PresetFileNames.h"
 #include "presets/PresetParameters.h"
@@ -96,12 +97,24 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
     ImportResult result;
     // Either kind of file: a preset fits within a pack's limits, and each preset is written only
     // when it reads back as a preset.
+    if (getPresetFolder() == juce::File())
+    {
+        result.noFolder = true;
+        return result;
+    }
+
     const auto root = presetfiles::readXmlFile (file, presetfiles::Format::pack);
     if (root == nullptr)
+    {
+        // Told apart from a file that holds no preset: the user can split such a pack.
+        result.tooLarge = platform::isRegularFile (file) && file.getSize() > presetfiles::maxFileBytes;
         return result;
+    }
 
     const auto baseName = file.getFileNameWithoutExtension();
     presetfiles::FreeFileNames freeNames;
+    // The one folder an import writes into: its pack's.
+    juce::File importFolder;
     int& written = result.written;
 
     if (root->getTagName().equalsIgnoreCase (presetfiles::packRootTag))
@@ -118,6 +131,7 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
         }
 
         const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("name") ? root->getStringAttribute ("name") : baseName));
+        importFolder = getPresetFile (getSavePackName (pack), numberedPresetName (1)).getParentDirectory();
 
         // A failed write does not use up a number.
         int n = 1;
@@ -140,6 +154,10 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
             {
                 ++result.unreadable;
             }
+            else if (outcome == ImportWrite::busy)
+            {
+                ++result.busy;
+            }
         }
     }
     else if (root->getTagName().equalsIgnoreCase (presetfiles::presetRootTag))
@@ -150,11 +168,15 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
         const auto pack = importPackName (presetfiles::cutName (root->hasAttribute ("pack") ? root->getStringAttribute ("pack")
                                                                                             : juce::String (presetfiles::importedPackName)));
         result.found = 1;
+        importFolder = getPresetFile (getSavePackName (pack), name).getParentDirectory();
         const auto outcome = writeImportedPreset (*root, pack, name, freeNames);
         written = outcome == ImportWrite::written ? 1 : 0;
         result.unreadable = outcome == ImportWrite::unreadable ? 1 : 0;
+        result.busy = outcome == ImportWrite::busy ? 1 : 0;
     }
 
+    if (written > 0)
+        platform::syncFolder (importFolder);
     rescan();
     return result;
 }
@@ -162,14 +184,18 @@ UserPresetStore::ImportResult UserPresetStore::importPresets (const juce::File& 
 bool UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack, const juce::String& name)
 {
     presetfiles::FreeFileNames freeNames;
-    return writeImportedPreset (element, pack, name, freeNames) == ImportWrite::written;
+    if (writeImportedPreset (element, pack, name, freeNames) != ImportWrite::written)
+        return false;
+    platform::syncFolder (getPresetFile (getSavePackName (pack), name).getParentDirectory());
+    return true;
 }
 
 UserPresetStore::ImportWrite UserPresetStore::writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
                                                                    const juce::String& name, presetfiles::FreeFileNames& freeNames)
 {
     const auto wanted = getPresetFile (getSavePackName (pack), name);
-    if (wanted == juce::File() || wanted.getParentDirectory().createDirectory().failed()
+    // (Another process may make the folder in the same moment.)
+    if (wanted == juce::File() || (wanted.getParentDirectory().createDirectory().failed() && ! wanted.getParentDirectory().isDirectory())
         || ! writesInsidePresetFolder (wanted))
         return ImportWrite::failed;
 
@@ -183,11 +209,15 @@ UserPresetStore::ImportWrite UserPresetStore::writeImportedPreset (const juce::X
 
         // Never replaces a file, even one that appeared since the name was found free: the next
         // free name is tried instead.
-        switch (presetfiles::writeXmlFileChecked (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep))
+        // Each file reaches the disk before it is named; the names, the folder's entries, once
+        // per import (the caller syncs the folder).
+        switch (presetfiles::writeXmlFileIntoFolder (copy, target, presetfiles::Format::preset, platform::ExistingTarget::keep,
+                                                     platform::FolderSync::byCaller))
         {
             case presetfiles::WriteResult::written:     return ImportWrite::written;
             case presetfiles::WriteResult::unreadable:  return ImportWrite::unreadable;
             case presetfiles::WriteResult::targetTaken: continue;
+            case presetfiles::WriteResult::busy:        return ImportWrite::busy;
             case presetfiles::WriteResult::failed:      return ImportWrite::failed;
         }
     }
@@ -240,6 +270,8 @@ UserPresetStore::ExportResult UserPresetStore::exportPackReporting (const juce::
     if (result.presets == 0)
         return result;
 
+    // What an export of this file killed half-way left beside it goes first.
+    platform::removeLeftoverTemporaries (target.getParentDirectory(), target.getFileName());
     result.written = presetfiles::writeXmlFile (root, target, presetfiles::Format::pack);
     // Told apart only once the write has failed: the text is as long as the file would be.
     if (! result.written)

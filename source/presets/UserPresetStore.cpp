@@ -17,9 +17,8 @@ namespace
 {
 const char* const productFolderName = "CORVANE 74";
 const char* const presetsFolderName = "Presets";
-// A preset is written in well under a second; a temporary file this old was left by a save that
-// never finished.
-constexpr int staleTemporaryMinutes = 10;
+// Bounds the numbered variants tried for a name cut to fit a file name.
+constexpr int maxCutNameVariants = 1000;
 
 bool comesBefore (const UserPreset& a, const UserPreset& b)
 {
@@ -74,30 +73,13 @@ void UserPresetStore::rescan()
     // UTF-8 (an archive unpacked from another system) overruns its buffer. Such files are left
     // out, and alone.
     const auto files = platform::findFilesBelow (folder, juce::String ("*") + presetfiles::presetExtension + ";.*.tmp");
-    const auto now = juce::Time::getCurrentTime();
-    // One lock per folder that holds a temporary file, held to the end of the scan.
-    std::map<juce::String, std::unique_ptr<platform::ScopedFolderWriteLock>> folderLocks;
+    juce::Array<juce::File> foldersWithTemporaries;
 
     for (const auto& file : files)
     {
         if (! file.hasFileExtension (presetfiles::presetExtension))
         {
-            // Only the store's own temporary files, never through a link, never anything but a
-            // regular file and never outside the preset folder.
-            if (! platform::getTargetNameOfTemporary (file.getFileName()).endsWith (presetfiles::presetExtension)
-                || file.isSymbolicLink() || ! platform::isRegularFile (file)
-                || ! platform::getRealPath (file).isAChildOf (realFolder))
-                continue;
-
-            // With the folder's write lock, no write is under way there: what a write killed
-            // half-way left goes at once. Where the disk has no locks, a write in progress is far
-            // younger than this.
-            auto& lock = folderLocks[file.getParentDirectory().getFullPathName()];
-            if (lock == nullptr)
-                lock = std::make_unique<platform::ScopedFolderWriteLock> (file.getParentDirectory());
-            if (lock->isHeld()
-                || (lock->isUnsupported() && now - file.getLastModificationTime() > juce::RelativeTime::minutes (staleTemporaryMinutes)))
-                file.deleteFile();
+            foldersWithTemporaries.addIfNotAlreadyThere (file.getParentDirectory());
             continue;
         }
 
@@ -112,12 +94,32 @@ void UserPresetStore::rescan()
     }
 
     std::stable_sort (presets.begin(), presets.end(), comesBefore);
+    removeLeftovers (folder, foldersWithTemporaries);
+}
+
+void UserPresetStore::removeLeftovers (const juce::File& folder, const juce::Array<juce::File>& foldersWithTemporaries)
+{
+    // Beside the presets: the temporary files of saves and imports, only the store's own, never
+    // through a link and never outside the preset folder.
+    const auto realFolder = platform::getRealPath (folder);
+    for (const auto& each : foldersWithTemporaries)
+        platform::removeLeftoverTemporaries (each, presetfiles::presetExtension, [&realFolder] (const juce::File& temporary)
+                                             { return platform::getRealPath (temporary).isAChildOf (realFolder); });
+
+    // In the trash (a delete's) and in the documents folder (a pack export's, where exports go
+    // unless the user picks another folder).
+    platform::removeTrashLeftovers (folder, presetfiles::presetExtension);
+    platform::removeLeftoverTemporaries (folder.getParentDirectory().getParentDirectory(), presetfiles::packExtension);
 }
 
 bool UserPresetStore::writesInsidePresetFolder (const juce::File& file)
 {
     const auto realFolder = platform::getRealPath (getPresetFolder());
-    const auto realParent = platform::getRealPath (file.getParentDirectory());
+    // A pack folder another process has just removed (its last preset deleted) is judged by where
+    // it is made again: the write makes it again.
+    const auto parent = file.getParentDirectory();
+    const auto realParent = parent.isDirectory() ? platform::getRealPath (parent)
+                                                 : platform::getRealPath (parent.getParentDirectory()).getChildFile (parent.getFileName());
     return realFolder != juce::File() && (realParent == realFolder || realParent.isAChildOf (realFolder));
 }
 
@@ -133,7 +135,39 @@ juce::File UserPresetStore::getSaveTarget (const juce::String& name, const juce:
         if (preset.name.trim() == trimmedName && preset.pack.trim() == savePack && (listed == nullptr || preset.path == selected))
             listed = &preset;
     }
-    return listed != nullptr ? listed->path : getSaveFile (trimmedName, pack);
+    if (listed != nullptr)
+        return listed->path;
+
+    const auto file = getSaveFile (trimmedName, pack);
+    return file != juce::File() && presetfiles::isCutFileName (trimmedName) ? findFileOfCutName (file, trimmedName) : file;
+}
+
+juce::String UserPresetStore::getStoredName (const juce::File& file)
+{
+    const auto root = presetfiles::readXmlFile (file, presetfiles::Format::preset);
+    return root != nullptr ? root->getStringAttribute ("name").trim() : juce::String();
+}
+
+juce::File UserPresetStore::findFileOfCutName (const juce::File& file, const juce::String& name) const
+{
+    // Names that begin alike share the cut file name: the file whose stored name is this name is
+    // its own, wherever numbering put it; any other file of such a name belongs to another name.
+    const auto folder = file.getParentDirectory();
+    const auto stem = file.getFileNameWithoutExtension();
+    for (const auto& preset : presets)
+        if (preset.path.getParentDirectory() == folder && preset.name.startsWith (stem) && getStoredName (preset.path) == name)
+            return preset.path;
+
+    // Else the cut name itself or its first numbered variant that is free (or, since the last
+    // scan, taken by this very name).
+    const auto separator = juce::CharacterFunctions::isDigit (stem.getLastCharacter()) ? "_" : "";
+    for (int n = 1; n <= maxCutNameVariants; ++n)
+    {
+        const auto candidate = n == 1 ? file : folder.getChildFile (stem + separator + juce::String (n) + file.getFileExtension());
+        if (! platform::nameIsTaken (candidate) || getStoredName (candidate) == name)
+            return candidate;
+    }
+    return {};
 }
 
 UserPresetStore::SaveResult UserPresetStore::savePresetChecked (const juce::String& name, const juce::String& pack,
@@ -143,6 +177,8 @@ UserPresetStore::SaveResult UserPresetStore::savePresetChecked (const juce::Stri
     const auto trimmedName = name.trim();
     if (presetfiles::cleanFileName (trimmedName).isEmpty())
         return { {}, SaveProblem::blankName };
+    if (getPresetFolder() == juce::File())
+        return { {}, SaveProblem::noFolder };
     const auto file = getSaveTarget (trimmedName, pack, selected);
     if (file == juce::File())
         return { {}, SaveProblem::diskRefused };
@@ -155,12 +191,13 @@ UserPresetStore::SaveResult UserPresetStore::savePresetChecked (const juce::Stri
     const auto document = createPresetXml (trimmedName, pack.trim());
     const auto rule = onlyReplacing.has_value() ? platform::TargetRule::onlyFile (*onlyReplacing)
                                                 : platform::TargetRule (platform::ExistingTarget::replace);
-    switch (presetfiles::writeXmlFileChecked (*document, file, presetfiles::Format::preset, rule))
+    switch (presetfiles::writeXmlFileIntoFolder (*document, file, presetfiles::Format::preset, rule))
     {
         case presetfiles::WriteResult::written:     break;
         // Every value's text is short; only the names can make the text more than the reader takes.
         case presetfiles::WriteResult::unreadable:  return { {}, SaveProblem::nameTooLong };
         case presetfiles::WriteResult::targetTaken: return { {}, SaveProblem::targetTaken };
+        case presetfiles::WriteResult::busy:        return { {}, SaveProblem::busy };
         case presetfiles::WriteResult::failed:      return { {}, SaveProblem::diskRefused };
     }
 
@@ -227,11 +264,11 @@ UserPresetStore::DeleteOutcome UserPresetStore::deletePresetFile (const juce::Fi
     const auto outcome = removal == Removal::toTrash ? platform::moveFileToTrashChecked (file, asked)
                                                      : platform::deleteFileChecked (file, asked);
 
-    // An emptied pack folder goes too (an empty folder only: deleteFile never recurses); the
-    // preset folder itself stays.
+    // An emptied pack folder goes too (an empty folder only), under the lock a save into it takes,
+    // so a save there never finds its folder gone half-way; the preset folder itself stays.
     const auto parent = file.getParentDirectory();
     if (parent != getPresetFolder() && platform::isFolderEmpty (parent))
-        parent.deleteFile();
+        platform::removeFolderIfEmpty (parent);
 
     rescan();
     switch (outcome)

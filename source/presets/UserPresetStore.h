@@ -50,7 +50,8 @@ public:
 
     // Rebuilds the list from disk. A file reached through a link to outside the preset folder is
     // not listed, a folder reached through a link is not entered, and neither is anything whose
-    // name is not text (not UTF-8) nor anything deeper than platform::maxListingDepth.
+    // name is not text (not UTF-8) nor anything deeper than platform::maxListingDepth. Then
+    // removes what writes, deletes and exports killed half-way left (removeLeftovers).
     void rescan();
 
     const std::vector<UserPreset>& getPresets() const noexcept { return presets; }
@@ -60,7 +61,9 @@ public:
     // one at `selected` first, when it is one of them) is saved into its own file, wherever it lies
     // and whatever its file is called, so that saving a preset again never adds a second entry of
     // the same name; listed names and packs count without the blanks around them, as the dialog
-    // gives them. Otherwise getSaveFile.
+    // gives them. Otherwise getSaveFile, unless that name had to be cut to fit a file name: names
+    // that begin alike then share it, so the file is the one whose stored name is `name`, else
+    // the first free numbered variant of the cut name (never a file of another name).
     juce::File getSaveTarget (const juce::String& name, const juce::String& pack, const juce::File& selected = {}) const;
 
     enum class SaveProblem
@@ -69,6 +72,8 @@ public:
         blankName,
         nameTooLong, // the name or pack would make a file the reader refuses
         targetTaken, // the file's name no longer holds what the caller asked about
+        busy,        // another program held the pack folder for longer than a save waits
+        noFolder,    // there is no documents folder to save in
         diskRefused
     };
 
@@ -144,6 +149,9 @@ public:
         int found = 0;               // presets the file holds
         int unreadable = 0;          // presets left out because they would not read back as presets
         bool tooManyPresets = false; // a pack of more than maxPresetsPerPack: nothing written
+        bool tooLarge = false;       // a file over presetfiles::maxFileBytes: nothing read or written
+        bool noFolder = false;       // there is no documents folder to import into: nothing written
+        int busy = 0;                // presets not written because another program held the pack folder
     };
 
     // Imports a ".k74preset" or ".k74pack" file into the preset folder without replacing any
@@ -185,6 +193,7 @@ private:
     {
         written,
         unreadable,
+        busy,
         failed
     };
 
@@ -193,9 +202,20 @@ private:
     static ImportWrite writeImportedPreset (const juce::XmlElement& element, const juce::String& pack,
                                             const juce::String& name, presetfiles::FreeFileNames& freeNames);
 
+    // Removes what the store's own file operations, killed half-way, left behind: temporary files
+    // of saves and imports in `foldersWithTemporaries` (inside the preset `folder`), info files of
+    // trash moves whose file never arrived, and temporary files of pack exports in the documents
+    // folder. Only while no such operation is under way (platform::removeLeftoverTemporaries).
+    static void removeLeftovers (const juce::File& folder, const juce::Array<juce::File>& foldersWithTemporaries);
+
     // True when the folder of `file` really lies in the preset folder, links resolved: a pack
     // folder that links elsewhere would take files the list never shows.
     static bool writesInsidePresetFolder (const juce::File& file);
+
+    // The "name" stored in a preset file (trimmed), or empty when it does not read as a preset.
+    static juce::String getStoredName (const juce::File& file);
+    // The file a save of `name` writes when its file name `file` is a cut of it (getSaveTarget).
+    juce::File findFileOfCutName (const juce::File& file, const juce::String& name) const;
 
     juce::AudioProcessorValueTreeState& valueTreeState;
     std::vector<UserPreset> presets;

@@ -87,14 +87,30 @@ bool waitUntilDrawn (xdisplay::WindowId window, juce::Image& reference)
     }, 30.0);
 }
 
-// Where the app's editor draws the lowest key of its strip (C3): the lower half of a white key.
-juce::Point<int> lowestKeyPoint()
+// Where the app's editor draws `key` of its strip (the lower half of a white key) while the strip
+// starts at `lowestKey`, in the editor's own coordinates.
+juce::Point<int> keyPointInEditor (int key, int lowestKey = 48)
 {
     ZentrikAudioProcessor processor;
     ZentrikAudioProcessorEditor layout (processor);
+    layout.setKeyboardBaseNote (lowestKey);
     const auto keyboard = layout.keyboard.getBounds();
-    const auto lowestC = layout.keyboard.getRectangleForKey (48).toNearestInt();
-    return { keyboard.getX() + lowestC.getCentreX(), keyboard.getBottom() - 10 };
+    const auto rectangle = layout.keyboard.getRectangleForKey (key).toNearestInt();
+    return { keyboard.getX() + rectangle.getCentreX(), keyboard.getBottom() - 10 };
+}
+
+// The lowest key of the strip as the app opens (C3).
+juce::Point<int> lowestKeyPoint()
+{
+    return keyPointInEditor (48);
+}
+
+// Where the app's editor shows the strip's OCT - button.
+juce::Point<int> octaveDownPointInEditor()
+{
+    ZentrikAudioProcessor processor;
+    ZentrikAudioProcessorEditor layout (processor);
+    return layout.keyboardOctaveDownButton.getBounds().getCentre();
 }
 
 // Clicks the screen at `where`, as the hand on the mouse does.
@@ -144,9 +160,24 @@ struct DrawnApp
         return ::testing::AssertionSuccess();
     }
 
-    bool keyIsDown() const
+    bool keyIsDown() const { return areDrawnDown ({ keyPoint }).front(); }
+
+    // Whether the white keys drawn at `points` of the editor are held down, from one look.
+    std::vector<bool> areDrawnDown (const std::vector<juce::Point<int>>& points) const
     {
-        return editorPart (xdisplay::grabWindow (window)).getPixelAt (keyPoint.x, keyPoint.y).getBlue() < 0x90;
+        const auto editor = editorPart (xdisplay::grabWindow (window));
+        std::vector<bool> down;
+        for (auto point : points)
+            down.push_back (editor.getPixelAt (point.x, point.y).getBlue() < 0x90);
+        return down;
+    }
+
+    // Where a point of the editor is on the screen.
+    juce::Point<int> onScreen (juce::Point<int> inEditor) const
+    {
+        const auto bounds = xdisplay::getWindowBounds (window);
+        return bounds.getPosition() + juce::Point<int> ((bounds.getWidth() - editorWidth) / 2, bounds.getHeight() - 1 - editorHeight)
+               + inEditor;
     }
 
     // "a" pressed holds the key down and let go lets it up.
@@ -308,4 +339,44 @@ TEST (StandaloneWindowTest, AnotherApplicationKeepsTheKeysItTakesFromTheApp)
     xdisplay::activateWindow (window);
     ASSERT_TRUE (xdisplay::pumpUntil ([&] { return xdisplay::isFocusIn (window); })) << "the app's window has the keys";
     EXPECT_TRUE (aPlays()) << "\"a\" plays in the app again";
+}
+
+TEST (StandaloneWindowTest, AHeldKeyKeepsItsNoteUnderKeyRepeat)
+{
+    if (! xdisplay::isAvailable())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE (xdisplay::useDesktopKeyRepeat()) << "key repeat is on at the display's default rate";
+
+    DrawnApp drawn;
+    ASSERT_TRUE (drawn.open());
+    ASSERT_TRUE (drawn.aPlays()) << "\"a\" plays once the window is open";
+
+    // "a" holds the lowest C (C3); OCT - then moves the strip down under it, so C3 is drawn an
+    // octave above the strip's new lowest key, C2. A repeat taken as a new press would end C3 and
+    // strike C2, the note "a" now stands for.
+    const auto c3AfterOctaveDown = keyPointInEditor (48, 36);
+    const auto pressed = juce::Time::getMillisecondCounterHiRes();
+    xdisplay::typeKey ("a", true);
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return drawn.keyIsDown(); }, 3.0)) << "\"a\" holds down C3";
+    clickAt (drawn.onScreen (octaveDownPointInEditor()));
+    const std::vector<juce::Point<int>> c2AndC3 { drawn.keyPoint, c3AfterOctaveDown };
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return drawn.areDrawnDown (c2AndC3) == std::vector<bool> { false, true }; }, 3.0))
+        << "after OCT - the strip starts at C2 and shows C3 still held";
+
+    // Held 2 s: it repeats after 660 ms, 25 times a second.
+    bool struckAgain = false;
+    bool keptItsNote = true;
+    xdisplay::pumpUntil ([&]
+    {
+        const auto down = drawn.areDrawnDown (c2AndC3);
+        struckAgain = struckAgain || down[0];
+        keptItsNote = keptItsNote && down[1];
+        return juce::Time::getMillisecondCounterHiRes() > pressed + 2000.0;
+    }, 5.0);
+    writeReviewPicture (xdisplay::grabWindow (drawn.window), "standalone-key-held-across-oct-minus");
+    xdisplay::typeKey ("a", false);
+    EXPECT_FALSE (struckAgain) << "the held key struck C2, the note \"a\" plays after OCT -";
+    EXPECT_TRUE (keptItsNote) << "C3 ended while \"a\" was held";
+    EXPECT_TRUE (xdisplay::pumpUntil ([&] { return drawn.areDrawnDown (c2AndC3) == std::vector<bool> { false, false }; }))
+        << "letting \"a\" go lets C3 up";
 }

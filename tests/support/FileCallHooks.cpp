@@ -7,6 +7,7 @@
  #include <cstring>
  #include <dlfcn.h>
  #include <string>
+ #include <sys/stat.h>
 
 namespace
 {
@@ -18,6 +19,18 @@ std::string renameSuffix;
 std::atomic<bool> locksRefused { false };
 std::string refusedFolder;
 std::atomic<bool> refusingRenames { false };
+std::atomic<filehooks::CallHook> syncHook { nullptr };
+std::atomic<filehooks::CallHook> lockHook { nullptr };
+
+void runArmed (std::atomic<filehooks::CallHook>& armed)
+{
+    if (auto* hook = armed.exchange (nullptr))
+        hook();
+}
+
+std::string coarseRoot;
+std::atomic<bool> coarse { false };
+bool coarseFoldsCase = false;
 
 template <typename Function>
 Function next (const char* name)
@@ -83,6 +96,47 @@ void filehooks::clearRenameHook()
     renameHook = nullptr;
 }
 
+void filehooks::runBeforeNextSync (CallHook hook)
+{
+    syncHook = hook;
+}
+
+void filehooks::runBeforeNextLock (CallHook hook)
+{
+    lockHook = hook;
+}
+
+void filehooks::runRenameHook (const char* from, const char* to)
+{
+    if (auto* hook = renameHook.load(); hook != nullptr && endsWith (to, renameSuffix))
+        hook (from, to);
+}
+
+void filehooks::standInCoarseDisk (const char* root, bool foldCase)
+{
+    coarse = false;
+    coarseRoot = root;
+    if (! coarseRoot.empty() && coarseRoot.back() != '/')
+        coarseRoot += '/';
+    coarseFoldsCase = foldCase;
+    coarse = coarseRoot.size() > 1;
+}
+
+const char* filehooks::onCoarseDisk (const char* path, char* storage, unsigned long storageSize)
+{
+    if (! coarse.load() || ! coarseFoldsCase || path == nullptr || std::strncmp (path, coarseRoot.c_str(), coarseRoot.size()) != 0)
+        return path;
+    const auto length = std::strlen (path);
+    if (length + 1 > storageSize)
+        return path;
+    std::memcpy (storage, path, length + 1);
+    const char* lastSlash = std::strrchr (storage, '/');
+    for (auto* c = storage + (lastSlash - storage) + 1; *c != 0; ++c)
+        if (*c >= 'A' && *c <= 'Z')
+            *c = (char) (*c - 'A' + 'a');
+    return storage;
+}
+
 void filehooks::refuseRenamesInto (const char* folder)
 {
     refusingRenames = false;
@@ -104,17 +158,36 @@ extern "C" int open (const char* path, int flags, ...)
         va_end (arguments);
     }
     countCall();
+    char storage[4096];
     using Function = int (*) (const char*, int, ...);
     static const auto real = next<Function> ("open");
-    return real (path, flags, mode);
+    return real (filehooks::onCoarseDisk (path, storage, sizeof (storage)), flags, mode);
 }
 
-extern "C" long write (int fd, const void* bytes, unsigned long size)
+// The number a file of this spelling gets on the stand-in disk: the same for every file of the name.
+static unsigned long long numberOfName (const char* path)
 {
-    countCall();
-    using Function = long (*) (int, const void*, unsigned long);
-    static const auto real = next<Function> ("write");
-    return real (fd, bytes, size);
+    unsigned long long hash = 1469598103934665603ull;
+    for (const auto* c = path; *c != 0; ++c)
+        hash = (hash ^ (unsigned char) *c) * 1099511628211ull;
+    return hash;
+}
+
+template <typename Stat>
+static int coarseStat (int result, const char* path, Stat* info)
+{
+    if (result == 0 && coarse.load() && std::strncmp (path, coarseRoot.c_str(), coarseRoot.size()) == 0)
+    {
+        info->st_ino = (decltype (info->st_ino)) numberOfName (path);
+        info->st_ctim.tv_sec = info->st_mtim.tv_sec = 1700000000;
+        info->st_ctim.tv_nsec = info->st_mtim.tv_nsec = 0;
+    }
+    return result;
+}
+
+void filehooks::afterLstat (int result, const char* path, void* info)
+{
+    coarseStat (result, path, static_cast<struct stat*> (info));
 }
 
 #define CORVANE_HOOKED_CALL(name, Parameters, arguments)    \
@@ -126,15 +199,31 @@ extern "C" long write (int fd, const void* bytes, unsigned long size)
         return real arguments;                              \
     }
 
-CORVANE_HOOKED_CALL (fsync, (int fd), (fd))
 CORVANE_HOOKED_CALL (close, (int fd), (fd))
-CORVANE_HOOKED_CALL (unlink, (const char* path), (path))
+extern "C" int unlink (const char* path)
+{
+    countCall();
+    char storage[4096];
+    using Function = int (*) (const char*);
+    static const auto real = next<Function> ("unlink");
+    return real (filehooks::onCoarseDisk (path, storage, sizeof (storage)));
+}
 
 #undef CORVANE_HOOKED_CALL
+
+extern "C" int fsync (int fd)
+{
+    countCall();
+    runArmed (syncHook);
+    using Function = int (*) (int);
+    static const auto real = next<Function> ("fsync");
+    return real (fd);
+}
 
 extern "C" int flock (int fd, int operation)
 {
     countCall();
+    runArmed (lockHook);
     if (locksRefused)
     {
         errno = 37; // ENOLCK
@@ -154,10 +243,11 @@ extern "C" int rename (const char* from, const char* to)
         errno = 18; // EXDEV
         return -1;
     }
-    if (auto* hook = renameHook.load(); hook != nullptr && endsWith (to, renameSuffix))
-        hook (from, to);
+    filehooks::runRenameHook (from, to);
+    char fromStorage[4096], toStorage[4096];
     using Function = int (*) (const char*, const char*);
     static const auto real = next<Function> ("rename");
-    return real (from, to);
+    return real (filehooks::onCoarseDisk (from, fromStorage, sizeof (fromStorage)),
+                 filehooks::onCoarseDisk (to, toStorage, sizeof (toStorage)));
 }
 #endif

@@ -1,5 +1,7 @@
 #include "support/FileLookupCounter.h"
 
+#include "support/FileCallHooks.h"
+
 #if defined(__linux__)
  #include <dlfcn.h>
 #endif
@@ -54,8 +56,25 @@ CORVANE_PASS_PATH_CALL (access, (const char* path, int mode), (path, mode), path
 CORVANE_PASS_PATH_CALL (faccessat, (int dir, const char* path, int mode, int flags), (dir, path, mode, flags), path)
 CORVANE_PASS_PATH_CALL (stat, (const char* path, void* info), (path, info), path)
 CORVANE_PASS_PATH_CALL (stat64, (const char* path, void* info), (path, info), path)
-CORVANE_PASS_PATH_CALL (lstat, (const char* path, void* info), (path, info), path)
-CORVANE_PASS_PATH_CALL (lstat64, (const char* path, void* info), (path, info), path)
+
+// lstat also stands in for a disk with coarse file numbers and times, or that ignores case
+// (filehooks::standInCoarseDisk).
+#define CORVANE_COARSE_PATH_CALL(name)                                                          \
+    extern "C" int name (const char* path, void* info)                                          \
+    {                                                                                           \
+        countLookup (path);                                                                     \
+        char storage[4096];                                                                     \
+        using Function = int (*) (const char*, void*);                                          \
+        static const auto real = next<Function> (#name);                                        \
+        const int result = real (filehooks::onCoarseDisk (path, storage, sizeof (storage)), info); \
+        filehooks::afterLstat (result, path, info);                                             \
+        return result;                                                                          \
+    }
+
+CORVANE_COARSE_PATH_CALL (lstat)
+CORVANE_COARSE_PATH_CALL (lstat64)
+
+#undef CORVANE_COARSE_PATH_CALL
 CORVANE_PASS_PATH_CALL (fstatat, (int dir, const char* path, void* info, int flags), (dir, path, info, flags), path)
 CORVANE_PASS_PATH_CALL (fstatat64, (int dir, const char* path, void* info, int flags), (dir, path, info, flags), path)
 CORVANE_PASS_PATH_CALL (statx, (int dir, const char* path, int flags, unsigned int mask, void* info),

@@ -29,9 +29,11 @@ extern "C" int link (const char* from, const char* to)
         errno = EPERM;
         return -1;
     }
+    char fromStorage[4096], toStorage[4096];
     using Function = int (*) (const char*, const char*);
     static const auto real = next<Function> ("link");
-    return real (from, to);
+    return real (filehooks::onCoarseDisk (from, fromStorage, sizeof (fromStorage)),
+                 filehooks::onCoarseDisk (to, toStorage, sizeof (toStorage)));
 }
 
 extern "C" int renameat2 (int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
@@ -44,8 +46,11 @@ extern "C" int renameat2 (int fromDir, const char* from, int toDir, const char* 
         errno = EINVAL;
         return -1;
     }
+    filehooks::runRenameHook (from, to);
+    char fromStorage[4096], toStorage[4096];
     using Function = int (*) (int, const char*, int, const char*, unsigned int);
     static const auto real = next<Function> ("renameat2");
-    return real (fromDir, from, toDir, to, flags);
+    return real (fromDir, filehooks::onCoarseDisk (from, fromStorage, sizeof (fromStorage)), toDir,
+                 filehooks::onCoarseDisk (to, toStorage, sizeof (toStorage)), flags);
 }
 #endif

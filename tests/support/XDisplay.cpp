@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -201,6 +202,24 @@ void typeKey (const char* keyName, bool press)
     }
 }
 
+bool useDesktopKeyRepeat()
+{
+    auto* d = display();
+    if (d == nullptr)
+        return false;
+
+    constexpr unsigned int delayMs = 660, intervalMs = 40;
+    XAutoRepeatOn (d);
+    XkbSetAutoRepeatRate (d, XkbUseCoreKbd, delayMs, intervalMs);
+    XSync (d, False);
+
+    XKeyboardState state {};
+    XGetKeyboardControl (d, &state);
+    unsigned int delay = 0, interval = 0;
+    XkbGetAutoRepeatRate (d, XkbUseCoreKbd, &delay, &interval);
+    return state.global_auto_repeat == AutoRepeatModeOn && delay == delayMs && interval == intervalMs;
+}
+
 namespace
 {
 bool wakingWindowManager = false;
@@ -222,6 +241,13 @@ void wakeWindowManager()
 void keepWindowManagerAwake (bool on)
 {
     wakingWindowManager = on;
+}
+
+void runAsAnApplicationDoes (double seconds)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        juce::dispatchNextMessageOnSystemQueue (false);
 }
 
 bool pumpUntil (const std::function<bool()>& done, double seconds)

@@ -44,10 +44,20 @@ void sendKey (WindowId, const char* keyName, bool press);
 // keyboard focus, as a user's typing does.
 void typeKey (const char* keyName, bool press);
 
+// Turns the keyboard's key repeat on at a desktop's usual rate, the display's own default (a held
+// key repeats after 660 ms, 25 times a second), and tells whether it is on at that rate.
+bool useDesktopKeyRepeat();
+
 // While on, every wait below also wakes the window manager (with a change of a property of the
 // root window) so that it handles what it was sent. A manager that has read a request from the
 // display along with another can leave it until its next event, such as a window's mapping.
 void keepWindowManagerAwake (bool);
+
+// Runs the framework's message loop for `seconds` as an application's runs: woken by each event
+// the moment it arrives (the waits below look at intervals, so events that come close together are
+// all there by the time they are read). Needs something to wake it at least every two seconds,
+// such as an editor's timer.
+void runAsAnApplicationDoes (double seconds);
 
 // Waits, delivering the framework's messages, until `done` holds or `seconds` have passed;
 // returns whether it holds.

@@ -29,7 +29,18 @@ bool OnScreenKeyboard::isHeldByAnotherKey (int keyIndex, int note) const
 
 bool OnScreenKeyboard::isKeyDown (int keyIndex)
 {
-    return juce::KeyPress (keyCharacters[keyIndex], 0, 0).isCurrentlyDown();
+    // The key alone: Shift, Ctrl or Alt pressed with it or while it is held changes nothing.
+    return juce::KeyPress::isKeyCurrentlyDown (keyCharacters[keyIndex]);
+}
+
+bool OnScreenKeyboard::isNoteKey (const juce::KeyPress& key)
+{
+    // With Shift a key gives its other character ("A" for "a", ":" for ";"); it is the same key.
+    const auto character = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
+    for (int i = 0; i < numKeys; ++i)
+        if (character == (juce::juce_wchar) keyCharacters[i] || (keyCharacters[i] == ';' && character == ':'))
+            return true;
+    return false;
 }
 
 void OnScreenKeyboard::releaseKey (int keyIndex)
@@ -72,10 +83,10 @@ bool OnScreenKeyboard::keyStateChanged (bool)
 
 bool OnScreenKeyboard::keyPressed (const juce::KeyPress& key)
 {
-    for (int i = 0; i < numKeys; ++i)
-        if (key == juce::KeyPress (keyCharacters[i], 0, 0))
-            return true;
-    return false;
+    // A note key plays whatever modifier is held (keyStateChanged); with Ctrl or Alt it is also
+    // left to the app's or the host's shortcuts.
+    const auto mods = key.getModifiers();
+    return isNoteKey (key) && ! (mods.isCtrlDown() || mods.isAltDown() || mods.isCommandDown());
 }
 
 void OnScreenKeyboard::releaseComputerKeys()

@@ -43,6 +43,7 @@ private:
 
     bool isHeldByAnotherKey (int keyIndex, int note) const;
     static bool isKeyDown (int keyIndex);
+    static bool isNoteKey (const juce::KeyPress&);
     void releaseKey (int keyIndex);
 
     juce::MidiKeyboardState& state;

@@ -65,16 +65,21 @@ void ZentrikAudioProcessorEditor::launchDialog (std::unique_ptr<juce::AlertWindo
 
     SafeEditor safeThis (this);
     auto* window = dialog.release();
-    window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, onResult] (int result)
+    juce::Component::SafePointer<juce::Component> safeWindow (window);
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([safeThis, safeWindow, onResult] (int result)
     {
         if (safeThis == nullptr)
             return;
 
-        // The keys go back to the keyboard (unless what follows opens another dialog).
-        safeThis->keyFocus.askForKeys();
         if (onResult)
             onResult (result);
+
+        // The keys go back to the keyboard at once (unless what followed opened another dialog):
+        // the next key typed may follow the one that closed the dialog closely.
+        if (safeThis != nullptr)
+            safeThis->keyFocus.dialogClosed (safeWindow.getComponent());
     }), true);
+    keyFocus.keepHeldKeysFrom (*window);
 }
 
 void ZentrikAudioProcessorEditor::closePresetDialogs()
@@ -308,6 +313,15 @@ void ZentrikAudioProcessorEditor::savePresetAs (const juce::String& name, const 
                                         "Please choose a shorter one.");
             return;
 
+        case UserPresetStore::SaveProblem::busy:
+            showMessage ("Save Preset", "Sorry, the preset could not be saved: another program is saving in its pack. "
+                                        "Please try again.");
+            return;
+
+        case UserPresetStore::SaveProblem::noFolder:
+            showMessage ("Save Preset", "Sorry, the preset could not be saved: no documents folder could be found.");
+            return;
+
         case UserPresetStore::SaveProblem::blankName:
         case UserPresetStore::SaveProblem::diskRefused:
             break;
@@ -357,22 +371,36 @@ juce::String ZentrikAudioProcessorEditor::describeImport (const UserPresetStore:
     if (result.tooManyPresets)
         return "This pack holds " + juce::String (result.found) + " presets, more than the "
              + juce::String (UserPresetStore::maxPresetsPerPack) + " a pack can hold. Nothing was imported.";
+    if (result.tooLarge)
+        return "This file is larger than the " + juce::String ((int) (presetfiles::maxFileBytes / (1024 * 1024)))
+             + " MiB a pack can be, so nothing was imported.";
+    if (result.noFolder)
+        return "Sorry, nothing could be imported: no documents folder could be found.";
     if (result.found <= 0)
         return "No CORVANE 74 preset was found in this file.";
     if (result.written <= 0 && failed <= 0)
         return holds + (result.found == 1 ? ", but it could not be read as a CORVANE 74 preset."
                                           : ", but none of them could be read as a CORVANE 74 preset.");
 
+    // Presets left out because another program was saving in the pack are not the disk's fault.
+    const auto busy = juce::jmin (result.busy, failed);
+    const auto refused = failed - busy;
+    const juce::String busyReason (": another program is saving in the pack. Please try again.");
+
     juce::String text;
-    if (result.written <= 0)
+    if (result.written <= 0 && refused <= 0)
+        text << holds << ", but none could be saved" << busyReason;
+    else if (result.written <= 0)
         text << holds << ", but none could be saved in:\n" << folder;
     else
         text << result.written << (result.written == 1 ? " preset imported." : " presets imported.");
     if (unreadable > 0)
         text << "\n" << unreadable << (result.written > 0 ? " more" : " of them")
              << " could not be read as CORVANE 74 presets.";
-    if (failed > 0 && result.written > 0)
-        text << "\n" << failed << " more could not be saved in:\n" << folder;
+    if (busy > 0 && result.written > 0)
+        text << "\n" << busy << " more could not be saved" << busyReason;
+    if (refused > 0 && result.written > 0)
+        text << "\n" << refused << " more could not be saved in:\n" << folder;
     return text;
 }
 

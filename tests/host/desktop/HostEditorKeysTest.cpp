@@ -67,6 +67,44 @@ protected:
         return hostEditor;
     }
 
+    // A click on the plug-in's window (a panel, no control), which gives it the keys.
+    static void clickOnAPanel (juce::Component& hostEditor)
+    {
+        xdisplay::pumpUntil ([] { return false; }, 0.3);
+        xdisplay::movePointer (hostEditor.localPointToGlobal (juce::Point<int> (10, 400)));
+        xdisplay::pumpUntil ([] { return false; }, 0.05);
+        xdisplay::clickPointer();
+    }
+
+    // Plays the plug-in block by block as the time goes by, as a host's audio thread does.
+    class AudioThread : public juce::Thread
+    {
+    public:
+        explicit AudioThread (juce::AudioPluginInstance& instance) : juce::Thread ("audio"), plugin (instance) {}
+
+        void run() override
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            const auto start = juce::Time::getMillisecondCounterHiRes();
+            for (double played = 0.0; ! threadShouldExit(); juce::Thread::sleep (2))
+            {
+                for (const auto now = juce::Time::getMillisecondCounterHiRes() - start; played < now;
+                     played += blockSize * 1000.0 / 48000.0)
+                {
+                    buffer.clear();
+                    plugin.processBlock (buffer, midi);
+                    peaks.emplace_back (played, buffer.getMagnitude (0, blockSize));
+                }
+            }
+        }
+
+        std::vector<std::pair<double, float>> peaks; // by the time since the start, in ms
+
+    private:
+        juce::AudioPluginInstance& plugin;
+    };
+
     static constexpr int blockSize = 512;
     std::unique_ptr<xdisplay::WindowManager> manager;
     std::unique_ptr<juce::AudioPluginInstance> plugin;
@@ -138,16 +176,52 @@ TEST_F (HostEditorKeysTest, TheEditorPlaysTheKeysOnceTheUserTurnsToIt)
     auto hostEditor = openEditor();
     ASSERT_NE (hostEditor, nullptr);
 
-    // A click on the plug-in's window (a panel, no control) gives it the keys.
-    xdisplay::pumpUntil ([] { return false; }, 0.3);
-    xdisplay::movePointer (hostEditor->localPointToGlobal (juce::Point<int> (10, 400)));
-    xdisplay::pumpUntil ([] { return false; }, 0.05);
-    xdisplay::clickPointer();
+    clickOnAPanel (*hostEditor);
     ASSERT_FALSE (sounds());
 
     xdisplay::typeKey ("a", true);
     EXPECT_TRUE (xdisplay::pumpUntil ([&] { return sounds(); }, 3.0)) << "\"a\" plays";
     xdisplay::typeKey ("a", false);
     EXPECT_TRUE (xdisplay::pumpUntil ([&] { return ! xdisplay::isFocusIn (other.getWindow()); })) << "the other application has lost the keys";
+    hostEditor.reset();
+}
+
+TEST_F (HostEditorKeysTest, AHeldKeySoundsOnceUnderKeyRepeat)
+{
+    ASSERT_TRUE (xdisplay::useDesktopKeyRepeat()) << "key repeat is on at the display's default rate";
+
+    // A struck sound: it dies within a few milliseconds of the strike and is silent after, however
+    // long the key is held. Every layer's amplitude envelope decays to nothing.
+    for (auto* parameter : plugin->getParameters())
+    {
+        const auto name = parameter->getName (100);
+        if (name.endsWith ("Amp Sustain") || name.startsWith ("Amp Decay") || name.contains (" Amp Decay"))
+            parameter->setValueNotifyingHost (0.0f);
+    }
+
+    auto hostEditor = openEditor();
+    ASSERT_NE (hostEditor, nullptr);
+    clickOnAPanel (*hostEditor);
+    xdisplay::pumpUntil ([] { return false; }, 0.3);
+    ASSERT_FALSE (sounds());
+
+    // The host plays blocks on its audio thread as the time goes by while "a" is held for 1.5 s
+    // and its message loop runs; each block's loudest sample, by the time since the press.
+    AudioThread audio (*plugin);
+    xdisplay::typeKey ("a", true);
+    audio.startThread();
+    xdisplay::runAsAnApplicationDoes (1.5);
+    audio.stopThread (2000);
+    xdisplay::typeKey ("a", false);
+    const auto& peaks = audio.peaks;
+
+    float strike = 0.0f, afterwards = 0.0f;
+    for (const auto& [ms, peak] : peaks)
+    {
+        auto& level = ms < 400.0 ? strike : afterwards;
+        level = juce::jmax (level, peak);
+    }
+    EXPECT_GT (strike, 0.01f) << "\"a\" strikes its note";
+    EXPECT_LT (afterwards, strike * 0.01f) << "the held key struck its note again";
     hostEditor.reset();
 }

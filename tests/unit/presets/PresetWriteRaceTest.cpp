@@ -237,7 +237,7 @@ TEST_F (PresetWriteRaceTest, AStuckFolderLockCostsAnImportOneWait)
 
     filehooks::countCalls();
     EXPECT_EQ (platform::writeFileChecked (probeFolder.getChildFile ("P.k74preset"), "x", 1, platform::ExistingTarget::keep),
-               platform::WriteOutcome::failed);
+               platform::WriteOutcome::busy);
     const int oneWait = filehooks::callsCounted();
 
     juce::String packText = "<CORVANE74_PACK name=\"Race\" version=\"1\">";
