@@ -82,8 +82,16 @@ bool HeldKeysFilter::keyPressed (const juce::KeyPress& press, juce::Component*)
     return contains (heldSinceOpening, keyOf (press));
 }
 
-bool HeldKeysFilter::keyStateChanged (bool, juce::Component*)
+bool HeldKeysFilter::keyStateChanged (bool, juce::Component* originatingComponent)
 {
+    // A key-state change is offered to each component from the focused one up to the dialog, and
+    // `down` must follow each change once: where the dialog itself hears it, just before the
+    // buttons' shortcuts (they listen on the dialog's window) do. Were the first component's call
+    // to record a release, the dialog's would see only held keys down and keep the release of an
+    // answering key from its button.
+    if (originatingComponent != dialog.getComponent())
+        return false;
+
     const auto heldBefore = heldSinceOpening;
     forgetKeysLetGo();
     const auto now = keysDownNow();

@@ -229,6 +229,58 @@ TEST_F (ComputerKeysOnDesktopTest, AKeyHeldAsTheSaveDialogOpensTypesNothingIntoI
     }
 }
 
+TEST_F (ComputerKeysOnDesktopTest, AnAnswerKeyTappedUnderAKeyHeldSinceTheOpeningAnswersTheDialog)
+{
+    ASSERT_TRUE (xdisplay::pumpUntil ([&] { return keyboardHasTheKeys(); }));
+
+    struct Case
+    {
+        const char* answer;
+        int presetsAfter; // Return saves under the name offered, Escape cancels
+    };
+
+    for (const auto& c : { Case { "Escape", 0 }, Case { "Return", 1 } })
+    {
+        processor->loadFactoryPreset (1);
+        const auto presetsBefore = store().getNumPresets();
+
+        // "a" holds its note, SAVE is clicked, "a" stays down while the answer key is tapped.
+        xdisplay::typeKey ("a", true);
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return processor->keyboardState.isNoteOn (1, 48); }, 2.0)) << c.answer;
+        clickOn (editor->savePresetButton);
+        juce::AlertWindow* dialog = nullptr;
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return (dialog = openDialog()) != nullptr; })) << c.answer;
+        auto* name = dialog->getTextEditor ("name");
+        ASSERT_TRUE (xdisplay::pumpUntil ([&] { return name->hasKeyboardFocus (false); })) << c.answer;
+        xdisplay::runAsAnApplicationDoes (0.2);
+
+        xdisplay::typeKey (c.answer, true);
+        xdisplay::runAsAnApplicationDoes (0.05);
+        xdisplay::typeKey (c.answer, false);
+        xdisplay::runAsAnApplicationDoes (0.3);
+        const bool answered = openDialog() == nullptr;
+        EXPECT_TRUE (answered) << c.answer << " tapped under the held \"a\" did nothing";
+
+        // Let go of "a"; then a letter typed must not answer a dialog still there.
+        xdisplay::typeKey ("a", false);
+        xdisplay::runAsAnApplicationDoes (0.3);
+        if (openDialog() != nullptr)
+        {
+            xdisplay::typeKey ("x", true);
+            xdisplay::runAsAnApplicationDoes (0.05);
+            xdisplay::typeKey ("x", false);
+            xdisplay::runAsAnApplicationDoes (0.3);
+            EXPECT_NE (openDialog(), nullptr) << c.answer << ": the release of the next letter typed answered the dialog";
+            if (openDialog() != nullptr)
+                tap (desktoptest::windowOf (*openDialog()), "Escape", [&] { return openDialog() == nullptr; });
+        }
+        EXPECT_TRUE (noNoteOn()) << c.answer;
+        ASSERT_EQ (store().getNumPresets(), presetsBefore + c.presetsAfter) << c.answer;
+        for (const auto& preset : store().getPresets())
+            EXPECT_EQ (preset.name, "Acid Bass (mine)") << c.answer;
+    }
+}
+
 namespace
 {
 // The editor's window under a window manager, beside another application's window.

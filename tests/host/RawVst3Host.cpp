@@ -372,6 +372,11 @@ tresult Instance::process (int32 numSamples, float* const* outputs, int numChann
     return processor->process (data);
 }
 
+tresult Instance::process (Vst::ProcessData& data)
+{
+    return processor->process (data);
+}
+
 std::vector<char> Instance::state()
 {
     MemoryStream stream;

@@ -129,6 +129,9 @@ public:
     tresult process (int32 numSamples, float* const* outputs, int numChannels, EventList* events = nullptr,
                      bool withOutputBus = true, ParameterChanges* changes = nullptr);
 
+    // A block exactly as the test made it, whatever its counts and pointers say.
+    tresult process (Steinberg::Vst::ProcessData& data);
+
     std::vector<char> state();
     tresult setState (MemoryStream& stream);
 

@@ -2,6 +2,10 @@
 // most the prepared size, with its events in their pieces, and nothing is written outside a
 // buffer; a block of a negative size, or one that names an output bus but hands none, is refused.
 #include "host/RawVst3Host.h"
+#include "support/AllocationCounter.h"
+
+#include <juce_audio_processors/utilities/juce_FlagCache.h>
+#include <juce_audio_processors/format_types/juce_VST3Common.h>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +93,144 @@ TEST (Vst3BlockSizeTest, ABlockOfNegativeSizeOrWithoutItsBusesIsRefused)
     EXPECT_EQ (instance->process (announced, next.pointers(), 2), Steinberg::kResultOk);
     EXPECT_TRUE (next.allFinite());
     EXPECT_GT (next.peak (0, announced), 0.0f);
+}
+
+TEST (Vst3BlockSizeTest, ANegativeBusCountIsRefused)
+{
+    auto instance = rawvst3::makeActive (rate, announced);
+    ASSERT_NE (instance, nullptr);
+
+    constexpr float untouched = 7.0f;
+    struct Case
+    {
+        const char* what;
+        Steinberg::int32 numInputs, numOutputs;
+    };
+    const Case cases[] {
+        { "-1 outputs", 0, -1 },
+        { "the most negative count of outputs", 0, std::numeric_limits<Steinberg::int32>::min() },
+        { "-1 inputs", -1, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        // The arrays are real (a stereo output bus, and the same as an input), only the counts lie.
+        rawvst3::StereoBlock block (announced, untouched);
+        Steinberg::Vst::AudioBusBuffers bus {};
+        bus.numChannels = 2;
+        bus.channelBuffers32 = const_cast<float**> (block.pointers());
+        rawvst3::EventList events;
+        events.addNoteOn (60, 0);
+
+        Steinberg::Vst::ProcessData data {};
+        data.processMode = Steinberg::Vst::kRealtime;
+        data.symbolicSampleSize = Steinberg::Vst::kSample32;
+        data.numSamples = announced;
+        data.numInputs = c.numInputs;
+        data.inputs = c.numInputs != 0 ? &bus : nullptr;
+        data.numOutputs = c.numOutputs;
+        data.outputs = &bus;
+        data.inputEvents = &events;
+        EXPECT_EQ (instance->process (data), Steinberg::kInvalidArgument) << c.what;
+        EXPECT_EQ (block.left, std::vector<float> ((std::size_t) announced, untouched)) << c.what;
+        EXPECT_EQ (block.right, std::vector<float> ((std::size_t) announced, untouched)) << c.what;
+    }
+
+    rawvst3::StereoBlock next (announced);
+    rawvst3::EventList events;
+    events.addNoteOn (64, 0);
+    EXPECT_EQ (instance->process (announced, next.pointers(), 2, &events), Steinberg::kResultOk);
+    EXPECT_GT (next.peak (0, announced), 0.0f);
+}
+
+// Playing a longer block in pieces stays on the product's reserved MIDI storage: the audio thread
+// allocates nothing, in a split block, in a whole block after a split one, or the other way round.
+TEST (Vst3BlockSizeTest, BlocksInPiecesAndWholeAllocateNothing)
+{
+    auto instance = rawvst3::makeActive (rate, announced);
+    ASSERT_NE (instance, nullptr);
+
+    constexpr int manyEvents = 1000;
+    struct Block
+    {
+        const char* what;
+        int samples;
+        int firstEventAt;
+    };
+    const Block blocks[] {
+        { "a whole block after a split one", announced, 0 },
+        { "two pieces, the events in the second", 2 * announced, announced + 1 },
+        { "three pieces and a short one, events from the first", 3 * announced + 40, 10 },
+        { "a whole block again", announced, 5 },
+        { "two pieces, the events in the second, again", 2 * announced, announced },
+    };
+
+    // The events of each block, made before counting.
+    std::vector<rawvst3::EventList> lists (std::size (blocks));
+    for (std::size_t b = 0; b < std::size (blocks); ++b)
+        for (int i = 0; i < manyEvents; ++i)
+        {
+            const auto at = std::min (blocks[b].samples - 1, blocks[b].firstEventAt + i / 50);
+            if (i % 2 == 0)
+                lists[b].addNoteOn (36 + (i / 2) % 48, at);
+            else
+                lists[b].addNoteOff (36 + (i / 2) % 48, at);
+        }
+
+    // The instance is run in with a few blocks of few events, the first and the last of them split
+    // (a host that exceeds its announced size from the start).
+    rawvst3::StereoBlock block (4 * announced);
+    for (int runIn = 0; runIn < 3; ++runIn)
+    {
+        rawvst3::EventList few;
+        few.addNoteOn (60, 3);
+        ASSERT_EQ (instance->process (runIn % 2 == 0 ? 2 * announced : announced, block.pointers(), 2, &few),
+                   Steinberg::kResultOk);
+    }
+
+    for (std::size_t b = 0; b < std::size (blocks); ++b)
+    {
+        std::size_t allocations = 0;
+        Steinberg::tresult result = Steinberg::kResultFalse;
+        {
+            AllocationCounter counter;
+            result = instance->process (blocks[b].samples, block.pointers(), 2, &lists[b]);
+            allocations = counter.count();
+        }
+        EXPECT_EQ (result, Steinberg::kResultOk) << blocks[b].what;
+        EXPECT_EQ (allocations, 0u) << blocks[b].what;
+        EXPECT_TRUE (block.allFinite()) << blocks[b].what;
+    }
+}
+
+// The pieces a block is played in cover it exactly, in order, each at most the prepared size, up
+// to a block of the largest size a host can send. (Playing such a block through the instance
+// takes the better part of a minute; the pieces are what can overflow, and are checked here.)
+TEST (Vst3BlockSizeTest, PiecesCoverBlocksUpToTheLargestSize)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    struct Case
+    {
+        int samples, maxPiece;
+    };
+    const Case cases[] {
+        { largest, 64 }, { largest, 1 << 20 }, { largest, largest }, { largest, largest - 1 },
+        { largest - 1, 1 << 16 }, { 4096, 64 }, { 3 * 64 + 40, 64 }, { 65, 64 }, { 1, 64 },
+    };
+
+    for (const auto& c : cases)
+    {
+        long long covered = 0, pieces = 0;
+        bool inOrder = true, withinSize = true;
+        juce::forEachBlockPiece (c.samples, c.maxPiece, [&] (int start, int length)
+        {
+            inOrder = inOrder && start == covered && ++pieces > 0;
+            withinSize = withinSize && length > 0 && length <= c.maxPiece;
+            covered = (long long) start + length;
+        });
+        EXPECT_TRUE (inOrder) << c.samples << " in pieces of " << c.maxPiece;
+        EXPECT_TRUE (withinSize) << c.samples << " in pieces of " << c.maxPiece;
+        EXPECT_EQ (covered, c.samples) << c.samples << " in pieces of " << c.maxPiece;
+        EXPECT_EQ (pieces, ((long long) c.samples + c.maxPiece - 1) / c.maxPiece) << c.samples << " in pieces of " << c.maxPiece;
+    }
 }

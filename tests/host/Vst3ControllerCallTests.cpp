@@ -145,6 +145,7 @@ TEST_F (Vst3ControllerCallTest, MidiControllerAssignmentsOutsideTheChannelsAndCo
         Steinberg::int16 channel;
         Steinberg::Vst::CtrlNumber controllerNumber;
         const char* title; // the parameter it names, or null when refused
+        Steinberg::int32 bus = 0; // the plug-in has one event input bus
     };
     const Case cases[] {
         { 0, 1, "MIDI CC 0|1" },
@@ -158,13 +159,17 @@ TEST_F (Vst3ControllerCallTest, MidiControllerAssignmentsOutsideTheChannelsAndCo
         { 16, 1, nullptr },
         { 32767, 1, nullptr },
         { -32768, 1, nullptr },
+        { 0, 1, nullptr, 1 },
+        { 0, 1, nullptr, -1 },
+        { 0, 1, nullptr, 0x7fffffff },
     };
 
     for (const auto& c : cases)
     {
-        const auto what = "channel " + std::to_string (c.channel) + ", controller " + std::to_string (c.controllerNumber);
+        const auto what = "bus " + std::to_string (c.bus) + ", channel " + std::to_string (c.channel)
+                        + ", controller " + std::to_string (c.controllerNumber);
         ParamID id = 0;
-        const auto result = callOf (what, [&] { return midiMapping->getMidiControllerAssignment (0, c.channel, c.controllerNumber, id); });
+        const auto result = callOf (what, [&] { return midiMapping->getMidiControllerAssignment (c.bus, c.channel, c.controllerNumber, id); });
         if (c.title != nullptr)
         {
             EXPECT_EQ (result, kResultOk) << what;
