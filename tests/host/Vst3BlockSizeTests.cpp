@@ -193,7 +193,7 @@ TEST (Vst3BlockSizeTest, BlocksInPiecesAndWholeAllocateNothing)
         std::size_t allocations = 0;
         Steinberg::tresult result = Steinberg::kResultFalse;
         {
-            AllocationCounter counter;
+            AllocationCounter counter (AllocationCounter::Threads::calling);
             result = instance->process (blocks[b].samples, block.pointers(), 2, &lists[b]);
             allocations = counter.count();
         }

@@ -4,15 +4,24 @@
 #include <new>
 
 std::atomic<bool> AllocationCounter::counting { false };
+std::atomic<bool> AllocationCounter::callingThreadOnly { false };
+thread_local bool AllocationCounter::onCallingThread = false;
 std::atomic<std::size_t> AllocationCounter::allocations { 0 };
 
-AllocationCounter::AllocationCounter()
+AllocationCounter::AllocationCounter (Threads threads)
 {
     allocations.store (0);
+    onCallingThread = true;
+    callingThreadOnly.store (threads == Threads::calling);
     counting.store (true);
 }
 
-AllocationCounter::~AllocationCounter() { counting.store (false); }
+AllocationCounter::~AllocationCounter()
+{
+    counting.store (false);
+    callingThreadOnly.store (false);
+    onCallingThread = false;
+}
 
 std::size_t AllocationCounter::count() const noexcept { return allocations.load(); }
 
@@ -20,7 +29,8 @@ namespace
 {
 void countOne() noexcept
 {
-    if (AllocationCounter::counting.load (std::memory_order_relaxed))
+    if (AllocationCounter::counting.load (std::memory_order_relaxed)
+        && (! AllocationCounter::callingThreadOnly.load (std::memory_order_relaxed) || AllocationCounter::onCallingThread))
         AllocationCounter::allocations.fetch_add (1, std::memory_order_relaxed);
 }
 } // namespace
